@@ -1,0 +1,19 @@
+#include "apptitle.h"
+#include "platform/application.h"
+#include "tformyatzy.h"
+
+#include <QScreen>
+
+int main(int argc, char *argv[])
+{
+    Application application(argc, argv);
+    application.setTitle(AppTitle);
+    application.setHelpFile(HelpFileName);
+    application.setWindowIcon(QIcon(QStringLiteral(":/art/silmuri.svg")));
+
+    TFormYatzy formYatzy;
+    const QRect screen = formYatzy.screen()->availableGeometry();
+    formYatzy.move(screen.center() - formYatzy.rect().center());
+    formYatzy.show();
+    return Application::exec();
+}

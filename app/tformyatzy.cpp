@@ -1,0 +1,101 @@
+#include "tformyatzy.h"
+
+#include "game/randomfaces.h"
+#include "platform/application.h"
+#include "platform/gauge.h"
+#include "platform/stringgrid.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent)
+{
+    createControls();
+    FormCreate();
+    ButtonHeita->setFocus();
+}
+
+TFormYatzy::~TFormYatzy() = default;
+
+void TFormYatzy::useFaceSource(std::unique_ptr<game::FaceSource> faces)
+{
+    faces_ = std::move(faces);
+}
+
+void TFormYatzy::FormCreate()
+{
+    setWindowTitle(Application::instance()->title());
+    NaytaNopat(false);
+    turn_.setAll(true);
+    faces_ = std::make_unique<game::RandomFaces>(game::millisecondsSinceMidnightUtc());
+    for (int row = 0; row < game::RowCount; ++row)
+        StringGridPisteet->setCell(0, row, QString::fromUtf8(game::sheetRow(row).label));
+    showScores();
+    turn_.HeittoKerta = 0;
+    GaugePisteetMaksimista->setProgress(0);
+    NaytaHeittoKerta(turn_.HeittoKerta);
+    turn_.Kirjattu = true;
+    LataaParhaat();
+    NaytaEro();
+    ListaMuuttunut = false;
+    sheet_.BonusPiirretty = false;
+}
+
+bool TFormYatzy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && (watched == StringGridPisteet || watched == StringGridParhaat))
+        FormResize();
+    return QWidget::eventFilter(watched, event);
+}
+
+// The columns share the grids' widths; the results list keeps its width when
+// the window is maximised, so only the score sheet widens.
+void TFormYatzy::FormResize()
+{
+    const int w1 = StringGridPisteet->width();
+    const int w2 = StringGridParhaat->width();
+    StringGridPisteet->setColumnWidth(0, 3 * w1 / 5 - 1);
+    StringGridPisteet->setColumnWidth(1, 2 * w1 / 5 - 1);
+    StringGridParhaat->setColumnWidth(0, w2 / 8 - 7);
+    StringGridParhaat->setColumnWidth(1, 5 * w2 / 8 - 7);
+    StringGridParhaat->setColumnWidth(2, w2 / 4 - 8);
+}
+
+// The window cannot be resized by dragging, but it can be maximised: the size
+// is fixed only while the window is in its normal state.
+void TFormYatzy::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        if (windowState() & Qt::WindowMaximized) {
+            setMinimumSize(DesignedSize);
+            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        } else if (!(windowState() & Qt::WindowMinimized)) {
+            setFixedSize(DesignedSize);
+        }
+    }
+    QWidget::changeEvent(event);
+}
+
+void TFormYatzy::ButtonSuljeClick()
+{
+    close();
+}
+
+void TFormYatzy::ButtonOhjeClick()
+{
+    Application::instance()->help();
+}
+
+void TFormYatzy::Label1Click()
+{
+    QMessageBox credit(QMessageBox::NoIcon, Application::instance()->title(),
+                       QStringLiteral("Silmuri 1.22\n\nNoppapeli yhdelle pelaajalle.\n"
+                                      "Heitä, pidä ja kirjaa – tavoitteena 374 pistettä."),
+                       QMessageBox::Ok, this);
+    credit.exec();
+}
+
+void TFormYatzy::ButtonPrintClick(QObject *)
+{
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "diepictures.h"
+#include "game/facesource.h"
+#include "game/scoresheet.h"
+#include "game/turn.h"
+#include "platform/application.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class Gauge;
+class HiddenMenu;
+class Image;
+class QAction;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class StringGrid;
+
+// The game's one window: the score sheet on the left; on the right the
+// buttons, the dice, the throw lights, the difference to the best result, the
+// progress gauge and the best-results list.
+class TFormYatzy : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormYatzy(QWidget *parent = nullptr);
+    ~TFormYatzy() override;
+
+    // Throws take their faces from this source instead of the clock-seeded
+    // generator; the game's tests script the dice with it.
+    void useFaceSource(std::unique_ptr<game::FaceSource> faces);
+
+    const game::Turn &turn() const { return turn_; }
+    const game::ScoreSheet &sheet() const { return sheet_; }
+    bool listaMuuttunut() const { return ListaMuuttunut; }
+
+    // The window's size at 96 dots per inch.
+    static constexpr QSize DesignedSize{575, 457};
+
+    void ButtonHeitaClick();
+    void ButtonUusiClick();
+    void ImageNoppa1Click() { ImageNoppaClick(1); }
+    void ImageNoppa2Click() { ImageNoppaClick(2); }
+    void ImageNoppa3Click() { ImageNoppaClick(3); }
+    void ImageNoppa4Click() { ImageNoppaClick(4); }
+    void ImageNoppa5Click() { ImageNoppaClick(5); }
+    void ButtonPrintClick(QObject *sender);
+    void ButtonSuljeClick();
+    void ButtonOhjeClick();
+    void Label1Click();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    // Building the window.
+    void createControls();
+    void createRightSide(QWidget *panelPeli);
+    void createTopPanel(QFrame *panelSulje);
+    QToolButton *createSpeedButton(QWidget *parent, const char *name, int left, const QString &hint, const QString &glyph);
+    void createButtons(QFrame *panelNapit);
+    void createDice(QFrame *panelNopat);
+    void createThrowPanel(QFrame *panelHeittoKerta);
+    void createResultsList(QWidget *panelOikea);
+    void createScoreSheet(QWidget *panelVasen);
+    void createMenu();
+    void connectControls();
+
+    // A handler bound to an event; an error escaping it is shown.
+    template <typename Handler>
+    auto guarded(Handler handler)
+    {
+        return [handler] { Application::run(handler); };
+    }
+
+    void FormCreate();
+    void FormResize();
+
+    // The turn.
+    void ImageNoppaClick(int die);
+    void NaytaHeittoKerta(int heittoKerta);
+    void NaytaNopat(bool visible);
+    void showPicture(int die);
+
+    // The score sheet.
+    void StringGridPisteetDrawCell(QPainter &painter, int column, int row, const QRect &rect);
+    void StringGridPisteetKeyDown(int key);
+    void StringGridPisteetMouseDown();
+    void StringGridPisteetClick();
+    bool PeliValmis() const { return sheet_.PeliValmis(); }
+    void LaskeYlaosa();
+    void LaskeYhteensa();
+    void showScores();
+
+    // The best results.
+    void LataaParhaat();
+    void NaytaEro();
+    void NaytaSijoitus();
+    void TarkistaParhaat();
+
+    game::Turn turn_;
+    game::ScoreSheet sheet_;
+    std::unique_ptr<game::FaceSource> faces_;
+    DiePictures pictures_;
+    bool ListaMuuttunut = false;
+    QString Nimi;
+
+    QFrame *PanelSulje = nullptr;
+    QLabel *Label1 = nullptr;
+    QToolButton *ButtonPrint2 = nullptr;
+    QToolButton *ButtonPrint = nullptr;
+    QToolButton *ButtonSulje = nullptr;
+    QToolButton *ButtonOhje = nullptr;
+    QPushButton *ButtonHeita = nullptr;
+    QPushButton *ButtonUusi = nullptr;
+    QFrame *PanelNopat = nullptr;
+    std::array<Image *, game::DiceCount> ImageNoppa{};
+    std::array<QLabel *, game::Turn::MaxThrows> throwLights_{};
+    QLabel *Panel4 = nullptr;
+    Gauge *GaugePisteetMaksimista = nullptr;
+    StringGrid *StringGridParhaat = nullptr;
+    StringGrid *StringGridPisteet = nullptr;
+
+    HiddenMenu *MainMenu1 = nullptr;
+    QAction *MiTulostaLista = nullptr;
+    QAction *MiTulostaHuippuTulos = nullptr;
+};

@@ -1,0 +1,13 @@
+#include "facecounts.h"
+
+namespace game {
+
+FaceCounts::FaceCounts(const Faces &faces)
+{
+    for (int die = 1; die <= DiceCount; ++die) {
+        if (isFace(faces[die]))
+            ++counts_.at(static_cast<std::size_t>(faces[die]));
+    }
+}
+
+} // namespace game

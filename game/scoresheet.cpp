@@ -1,0 +1,85 @@
+#include "scoresheet.h"
+
+#include "cellnumber.h"
+
+namespace game {
+
+ScoreSheet::ScoreSheet()
+{
+    clearScores();
+}
+
+const std::string &ScoreSheet::score(int row) const
+{
+    return scores_.at(static_cast<std::size_t>(row));
+}
+
+void ScoreSheet::record(int row, const Faces &faces)
+{
+    write(row, sheetRow(row).score(faces));
+}
+
+void ScoreSheet::clearScores()
+{
+    for (auto &score : scores_)
+        score.clear();
+    for (int row : {Row::UpperSum, Row::Bonus, Row::Total})
+        write(row, 0);
+}
+
+bool ScoreSheet::PeliValmis() const
+{
+    for (int row = 0; row < Row::Total; ++row) {
+        if (!isRecorded(row))
+            return false;
+    }
+    return true;
+}
+
+bool ScoreSheet::updateUpperSum()
+{
+    const int sum = sumOfRows(0, Row::UpperSum - 1);
+    write(Row::UpperSum, sum);
+    const bool bonusReached = sum >= BonusThreshold;
+    write(Row::Bonus, bonusReached ? BonusScore : 0);
+    return bonusReached;
+}
+
+void ScoreSheet::updateTotal()
+{
+    Pisteet = sumOfRows(Row::UpperSum, Row::Total - 1);
+    write(Row::Total, Pisteet);
+}
+
+TextColour ScoreSheet::textColour(int column, int row) const
+{
+    // An upper score is red while fewer than three dice of its face were
+    // recorded; the six thresholds add up to the bonus threshold of 63.
+    if (column == 1 && row < Row::UpperSum)
+        return value(row) < 3 * upperFace(row) ? TextColour::Red : TextColour::Black;
+    if (row == Row::UpperSum || row == Row::Total)
+        return TextColour::Blue;
+    if (row == Row::Bonus)
+        return value(Row::Bonus) >= BonusScore ? TextColour::Green : TextColour::Red;
+    return TextColour::Black;
+}
+
+int ScoreSheet::sumOfRows(int first, int last) const
+{
+    int sum = 0;
+    for (int row = first; row <= last; ++row)
+        sum += value(row);
+    return sum;
+}
+
+int ScoreSheet::value(int row) const
+{
+    return cellValue(score(row));
+}
+
+void ScoreSheet::write(int row, int number)
+{
+    scores_.at(static_cast<std::size_t>(row)) = cellText(number);
+}
+
+} // namespace game

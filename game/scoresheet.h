@@ -1,0 +1,56 @@
+#pragma once
+
+#include "dice.h"
+#include "sheetrows.h"
+
+#include <array>
+#include <string>
+
+namespace game {
+
+enum class TextColour { Black, Red, Green, Blue };
+
+// The score column of the sheet, as text: an empty category has not been
+// recorded, "0" is a recorded score of nothing. The sums are kept in their
+// own rows and recomputed from the categories.
+class ScoreSheet {
+public:
+    static constexpr int BonusThreshold = 63;
+    static constexpr int BonusScore = 50;
+    static constexpr int HighestTotal = 374;
+
+    ScoreSheet();
+
+    const std::string &score(int row) const;
+    bool isRecorded(int row) const { return !score(row).empty(); }
+    // A throw can be recorded in an empty category only.
+    bool canRecord(int row) const { return isCategory(row) && !isRecorded(row); }
+    // Scores the throw by the row's rule and writes the score into the row.
+    void record(int row, const Faces &faces);
+
+    // Empties every category and writes "0" into the computed rows.
+    void clearScores();
+    // True once every category holds a score.
+    bool PeliValmis() const;
+
+    // Rewrites the upper sum and the bonus; true when the bonus is reached.
+    bool updateUpperSum();
+    // Rewrites the grand total and Pisteet from the rows above it.
+    void updateTotal();
+
+    // The colour of a cell's text: column 0 holds the labels, column 1 the
+    // scores.
+    TextColour textColour(int column, int row) const;
+
+    int Pisteet = 0;             // the grand total, always that of the total row
+    bool BonusPiirretty = false; // the sheet was repainted for the reached bonus
+
+private:
+    int sumOfRows(int first, int last) const;
+    int value(int row) const;
+    void write(int row, int number);
+
+    std::array<std::string, RowCount> scores_;
+};
+
+} // namespace game

@@ -1,0 +1,51 @@
+#include "application.h"
+
+#include "helpwindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
+
+Application::~Application()
+{
+    delete helpWindow_;
+}
+
+QString Application::helpFilePath() const
+{
+    const QDir programDir(applicationDirPath());
+    const QString besideProgram = programDir.filePath(helpFile_);
+    const QString installed = programDir.filePath(QStringLiteral("../share/silmuri/") + helpFile_);
+    for (const QString &path : {besideProgram, installed}) {
+        if (QFileInfo::exists(path))
+            return QDir::cleanPath(path);
+    }
+    return besideProgram;
+}
+
+void Application::help()
+{
+    if (!helpWindow_)
+        helpWindow_ = new HelpWindow;
+    helpWindow_->showDocument(helpFilePath());
+}
+
+// The last resort for an error from Qt's own event handling; the game's
+// handlers are run through run(), so their errors never unwind through Qt.
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    }
+    return false;
+}
+
+void Application::showError(const QString &message)
+{
+    QMessageBox::critical(activeWindow(), title_, message);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include "helpwindow.h"
+
+#include <QString>
+
+#include <exception>
+
+// The application object: its title, its help document and the message loop.
+// An error that escapes an event handler is shown in an error box captioned
+// with the title, and the program goes on with the next event.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    QString title() const { return title_; }
+    void setTitle(const QString &title) { title_ = title; }
+
+    // The help document's file name; it is looked for beside the program and
+    // in the data folder of an installed program.
+    void setHelpFile(const QString &fileName) { helpFile_ = fileName; }
+    QString helpFilePath() const;
+    // Shows the help document at its main topic, or says why it cannot.
+    void help();
+    HelpWindow *helpWindow() const { return helpWindow_; }
+
+    // Runs an event handler; an error that escapes it is shown in the error
+    // box, and the program goes on with the next event.
+    template <typename Handler>
+    static void run(Handler &&handler)
+    {
+        try {
+            handler();
+        } catch (const std::exception &error) {
+            instance()->showError(QString::fromLocal8Bit(error.what()));
+        }
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    static Application *instance() { return static_cast<Application *>(QCoreApplication::instance()); }
+
+private:
+    void showError(const QString &message);
+
+    QString title_;
+    QString helpFile_;
+    QPointer<HelpWindow> helpWindow_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QKeyCombination>
+#include <QObject>
+
+#include <vector>
+
+class QAction;
+class QWidget;
+
+// A menu that is never shown and serves only its shortcuts. A key pressed in
+// its window is offered to the menu before the focused control sees it; the
+// first item with exactly that key and those modifiers is triggered and the
+// key is consumed. A digit of the numeric keypad is not the digit of the
+// main keyboard. While a modal dialog is open no shortcut acts.
+class HiddenMenu : public QObject {
+    Q_OBJECT
+
+public:
+    explicit HiddenMenu(QWidget *window);
+    ~HiddenMenu() override;
+
+    // The item is owned by the menu; connect to its triggered signal.
+    QAction *addItem(const QString &name, const QString &caption, QKeyCombination shortcut);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAction *itemFor(QKeyCombination key) const;
+
+    QWidget *window_;
+    std::vector<QAction *> items_;
+};

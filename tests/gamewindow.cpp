@@ -1,0 +1,119 @@
+#include "gamewindow.h"
+
+#include "platform/image.h"
+#include "platform/stringgrid.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+
+GameWindow::GameWindow() : form_(std::make_unique<TFormYatzy>())
+{
+    auto faces = std::make_unique<ScriptedFaces>();
+    faces_ = faces.get();
+    form_->useFaceSource(std::move(faces));
+    form_->show();
+    QApplication::setActiveWindow(form_.get());
+    if (!QTest::qWaitForWindowActive(form_.get()))
+        qWarning("The game's window did not become active.");
+}
+
+QPushButton *GameWindow::buttonHeita() const
+{
+    return control<QPushButton>("ButtonHeita");
+}
+
+QPushButton *GameWindow::buttonUusi() const
+{
+    return control<QPushButton>("ButtonUusi");
+}
+
+Image *GameWindow::die(int die) const
+{
+    return control<Image>(QStringLiteral("ImageNoppa%1").arg(die).toLatin1().constData());
+}
+
+QLabel *GameWindow::light(int light) const
+{
+    return control<QLabel>(QStringLiteral("Panel%1").arg(light).toLatin1().constData());
+}
+
+StringGrid *GameWindow::sheetGrid() const
+{
+    return control<StringGrid>("StringGridPisteet");
+}
+
+StringGrid *GameWindow::resultsGrid() const
+{
+    return control<StringGrid>("StringGridParhaat");
+}
+
+void GameWindow::throwDice(std::initializer_list<int> faces)
+{
+    faces_->add(faces);
+    QTest::mouseClick(buttonHeita(), Qt::LeftButton);
+}
+
+void GameWindow::clickDie(int number)
+{
+    QTest::mouseClick(die(number), Qt::LeftButton);
+}
+
+void GameWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    QTest::keyClick(target, key, modifiers);
+}
+
+void GameWindow::pressScore(int row, Qt::MouseButton button)
+{
+    StringGrid *grid = sheetGrid();
+    const QPoint where = grid->cellRect(1, row).center();
+    QTest::mousePress(grid->viewport(), button, Qt::NoModifier, where);
+    QTest::mouseRelease(grid->viewport(), button, Qt::NoModifier, where);
+}
+
+// The pips of a die face stand at these spots of its 64 by 64 picture.
+DieLook GameWindow::look(int number) const
+{
+    const QImage picture = die(number)->grab().toImage();
+    const QColor face = picture.pixelColor(8, 32);
+    DieLook look;
+    if (face == QColor(0, 128, 0))
+        look.colour = DieLook::Free;
+    else if (face == QColor(128, 0, 0))
+        look.colour = DieLook::Held;
+
+    auto pip = [&](int x, int y) { return picture.pixelColor(x, y) == QColor(0xa0, 0xa0, 0xa0); };
+    const bool centre = pip(32, 32);
+    const bool mainDiagonal = pip(18, 18) && pip(46, 46);
+    const bool otherDiagonal = pip(46, 18) && pip(18, 46);
+    const bool middles = pip(18, 32) && pip(46, 32);
+    const std::array<std::array<bool, 4>, 7> faces = {{
+        {false, false, false, false},
+        {true, false, false, false},
+        {false, false, true, false},
+        {true, false, true, false},
+        {false, true, true, false},
+        {true, true, true, false},
+        {false, true, true, true},
+    }};
+    const std::array<bool, 4> seen = {centre, mainDiagonal, otherDiagonal, middles};
+    for (int candidate = 1; candidate <= 6; ++candidate) {
+        if (faces.at(static_cast<std::size_t>(candidate)) == seen)
+            look.face = candidate;
+    }
+    return look;
+}
+
+QColor GameWindow::lightColour(int number) const
+{
+    return light(number)->palette().color(QPalette::Window);
+}
+
+QString GameWindow::score(int row) const
+{
+    return sheetGrid()->cell(1, row);
+}

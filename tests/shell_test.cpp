@@ -1,0 +1,154 @@
+// The window's frame: closing, help, the credit, shortcuts under a dialog and
+// errors that escape a handler.
+
+#include "gamewindow.h"
+#include "platform/helpwindow.h"
+#include "platform/stringgrid.h"
+#include "testmain.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+struct SeenBox {
+    QString title;
+    QString text;
+};
+
+} // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    // Runs `open`, which brings up a modal box, and returns what the box said.
+    static SeenBox boxShownBy(const std::function<void()> &open, std::function<void()> during = {})
+    {
+        auto seen = std::make_shared<SeenBox>();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            poll.stop();
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            if (during)
+                during();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(10);
+        open();
+        return *seen;
+    }
+
+private slots:
+    void escapeClosesFromAnyControl_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addRow("throw button") << "ButtonHeita";
+        QTest::addRow("new game button") << "ButtonUusi";
+        QTest::addRow("results list") << "StringGridParhaat";
+        QTest::addRow("score sheet") << "StringGridPisteet";
+    }
+
+    void escapeClosesFromAnyControl()
+    {
+        QFETCH(QString, focus);
+        GameWindow game;
+        game.form().findChild<QWidget *>(focus)->setFocus();
+        game.key(Qt::Key_Escape);
+        QVERIFY(!game.form().isVisible());
+    }
+
+    void closeButtonCloses()
+    {
+        GameWindow game;
+        QTest::mouseClick(game.control<QToolButton>("ButtonSulje"), Qt::LeftButton);
+        QVERIFY(!game.form().isVisible());
+    }
+
+    void digitsActWhileTheSheetHasTheFocus()
+    {
+        GameWindow game;
+        game.throwDice({1, 2, 3, 4, 5});
+        game.sheetGrid()->setFocus();
+        game.key(Qt::Key_4);
+        QVERIFY(!game.turn().isFree(4));
+        QCOMPARE(game.sheetGrid()->currentRow(), 0);
+    }
+
+    void helpOpensTheDocument()
+    {
+        GameWindow game;
+        game.key(Qt::Key_F1);
+        HelpWindow *help = Application::instance()->helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->toPlainText().contains(QStringLiteral("Pisteluokat")));
+        QVERIFY(help->toPlainText().contains(QStringLiteral("Silmuri.ini")));
+        help->close();
+        QTest::mouseClick(game.control<QToolButton>("ButtonOhje"), Qt::LeftButton);
+        QVERIFY(help->isVisible());
+        help->close();
+    }
+
+    void missingHelpIsSaidInTheHelpWindow()
+    {
+        GameWindow game;
+        Application::instance()->setHelpFile(QStringLiteral("ei-ole.html"));
+        game.key(Qt::Key_F1);
+        Application::instance()->setHelpFile(HelpFileName);
+        HelpWindow *help = Application::instance()->helpWindow();
+        QVERIFY(help->toPlainText().contains(QStringLiteral("ei-ole.html")));
+        QVERIFY(help->toPlainText().contains(QStringLiteral("ei löytynyt")));
+        help->close();
+        game.throwDice({1, 2, 3, 4, 5});
+        QCOMPARE(game.turn().HeittoKerta, 1);
+    }
+
+    void creditShowsItsBox()
+    {
+        GameWindow game;
+        auto *label = game.control<QLabel>("Label1");
+        const SeenBox seen = boxShownBy([&] { QTest::mouseClick(label, Qt::LeftButton); });
+        QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
+        QVERIFY(!seen.text.isEmpty());
+    }
+
+    void noShortcutActsWhileADialogIsOpen()
+    {
+        GameWindow game;
+        game.throwDice({1, 2, 3, 4, 5});
+        auto *label = game.control<QLabel>("Label1");
+        boxShownBy([&] { QTest::mouseClick(label, Qt::LeftButton); },
+                   [&] {
+                       QTest::keyClick(&game.form(), Qt::Key_1);
+                       QTest::keyClick(game.buttonHeita(), Qt::Key_2);
+                   });
+        QVERIFY(game.turn().isFree(1));
+        QVERIFY(game.turn().isFree(2));
+        QVERIFY(game.form().isVisible());
+    }
+
+    // A handler that fails shows the error in a box; the game goes on.
+    void anEscapedErrorIsShownAndTheGameGoesOn()
+    {
+        GameWindow game;
+        const SeenBox seen = boxShownBy([&] { QTest::mouseClick(game.buttonHeita(), Qt::LeftButton); });
+        QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
+        QCOMPARE(seen.text, QStringLiteral("No scripted face left."));
+        QCOMPARE(game.turn().HeittoKerta, 1);
+        game.throwDice({6, 6, 6, 6, 6});
+        QCOMPARE(game.turn().HeittoKerta, 2);
+        QCOMPARE(game.look(3).face, 6);
+    }
+};
+
+SILMURI_TEST_MAIN(ShellTest)
+#include "shell_test.moc"
