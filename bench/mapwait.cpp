@@ -4,8 +4,8 @@
 //
 //   bench-mapwait [-t TIMEOUT_S] [-s SETTLE_MS] PROGRAM [ARG...]
 //
-// On success it prints one line, "map_us=N cpu_ms=N pss_kib=N", stops the
-// program and exits 0. It exits 1 when the program cannot be started, dies, or
+// On success it prints one line, "map_us=N cpu_ms=N pss_kib=N rss_kib=N",
+// stops the program and exits 0. It exits 1 when the program cannot be started, dies, or
 // shows no window within TIMEOUT_S (default 30), and 2 on a usage or X error.
 //
 // What "shown" means here: the MapNotify that the X server sends for a
@@ -24,8 +24,10 @@
 // cpu_ms: user + system time of the program from /proc/PID/stat, read as soon
 //         as the MapNotify arrives (the kernel reports it in clock ticks, so it
 //         moves in steps of 10 ms on most systems).
-// pss_kib: "Pss:" of /proc/PID/smaps_rollup, SETTLE_MS (default 1000) after
-//         the map.
+// pss_kib, rss_kib: "Pss:" and "Rss:" of /proc/PID/smaps_rollup, SETTLE_MS
+//         (default 1000) after the map. PSS charges each shared page in part,
+//         so other processes using the same libraries at that time lower it;
+//         RSS does not depend on them.
 
 #include <xcb/xcb.h>
 
@@ -91,22 +93,30 @@ long long cpuMs(pid_t pid)
     return static_cast<long long>((utime + stime) * 1000ULL / static_cast<unsigned long long>(ticks));
 }
 
-// Proportional set size of the process, in KiB.
-long long pssKib(pid_t pid)
+struct Memory {
+    long long pssKib = -1;
+    long long rssKib = -1;
+};
+
+// Proportional and resident set size of the process, in KiB.
+Memory memory(pid_t pid)
 {
+    Memory m;
     char path[64];
     std::snprintf(path, sizeof path, "/proc/%d/smaps_rollup", static_cast<int>(pid));
     FILE *f = std::fopen(path, "re");
     if (!f)
-        return -1;
+        return m;
     char line[256];
-    long long kib = -1;
     while (std::fgets(line, sizeof line, f)) {
+        long long kib = 0;
         if (std::sscanf(line, "Pss: %lld kB", &kib) == 1)
-            break;
+            m.pssKib = kib;
+        else if (std::sscanf(line, "Rss: %lld kB", &kib) == 1)
+            m.rssKib = kib;
     }
     std::fclose(f);
-    return kib;
+    return m;
 }
 
 xcb_atom_t internAtom(xcb_connection_t *c, const char *name)
@@ -311,13 +321,14 @@ int main(int argc, char *argv[])
     }
     if (reapIfExited(child, "after showing its window"))
         return 1;
-    const long long pss = pssKib(child);
+    const Memory mem = memory(child);
     stopProgram(child);
 
-    if (cpu < 0 || pss < 0) {
+    if (cpu < 0 || mem.pssKib < 0 || mem.rssKib < 0) {
         std::fprintf(stderr, "%s: cannot read /proc for the program\n", kName);
         return 2;
     }
-    std::printf("map_us=%lld cpu_ms=%lld pss_kib=%lld\n", mapUs, cpu, pss);
+    std::printf("map_us=%lld cpu_ms=%lld pss_kib=%lld rss_kib=%lld\n", mapUs, cpu, mem.pssKib,
+                mem.rssKib);
     return 0;
 }

@@ -100,6 +100,133 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::out_of_range, faces[6]);
     }
 
+    void scoringRules_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("score");
+        const auto rows = [](const char *dice, std::initializer_list<std::pair<int, int>> scores) {
+            for (const auto &[row, score] : scores)
+                QTest::addRow("%s in %s", dice, game::sheetRow(row).label.data()) << QString::fromLatin1(dice) << row << score;
+        };
+        // A full house: it is also two pairs, and a pair of its higher face.
+        rows("1-1-6-6-6", {{0, 2}, {5, 18}, {8, 12}, {9, 14}, {10, 18}, {11, 0}, {12, 0}, {13, 0}, {14, 20}, {15, 20}, {16, 0}});
+        // Five of a kind: one face only, so no two pairs and no full house.
+        rows("3-3-3-3-3", {{2, 15}, {8, 6}, {9, 0}, {10, 9}, {11, 12}, {14, 0}, {15, 15}, {16, 50}});
+        rows("2-2-5-5-6", {{1, 4}, {4, 10}, {8, 10}, {9, 14}, {10, 0}, {14, 0}, {15, 20}});
+        rows("4-4-4-4-1", {{0, 1}, {3, 16}, {8, 8}, {9, 0}, {10, 12}, {11, 16}, {14, 0}});
+        rows("5-3-1-4-2", {{12, 15}, {13, 0}, {8, 0}, {15, 15}});
+        rows("6-2-5-3-4", {{12, 0}, {13, 20}, {15, 20}});
+        rows("1-2-3-4-6", {{12, 0}, {13, 0}});
+        rows("2-3-3-2-2", {{9, 10}, {10, 6}, {14, 12}, {8, 6}});
+        rows("6-6-5-5-5", {{8, 12}, {9, 22}, {14, 27}});
+        rows("1-2-3-5-6", {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {8, 0}, {16, 0}});
+    }
+
+    void scoringRules()
+    {
+        QFETCH(QString, dice);
+        QFETCH(int, row);
+        QFETCH(int, score);
+        game::ScoreSheet sheet;
+        QVERIFY(sheet.canRecord(row));
+        sheet.record(row, facesOf(dice));
+        QCOMPARE(sheet.score(row), std::to_string(score));
+        QVERIFY(!sheet.canRecord(row));
+    }
+
+    void computedRowsTakeNoRecording()
+    {
+        game::ScoreSheet sheet;
+        for (int row : {6, 7, 17})
+            QVERIFY(!sheet.canRecord(row));
+    }
+
+    void sumsAndBonus()
+    {
+        game::ScoreSheet sheet;
+        sheet.record(0, facesOf("1-1-1-2-2"));   // 3
+        sheet.record(1, facesOf("2-2-2-1-1"));   // 6
+        sheet.record(2, facesOf("3-3-3-1-1"));   // 9
+        sheet.record(3, facesOf("4-4-4-1-1"));   // 12
+        sheet.record(4, facesOf("5-5-5-1-1"));   // 15
+        QVERIFY(!sheet.updateUpperSum());
+        QCOMPARE(sheet.score(6), std::string("45"));
+        QCOMPARE(sheet.score(7), std::string("0"));
+        sheet.record(5, facesOf("6-6-6-1-1"));   // 18
+        QVERIFY(sheet.updateUpperSum());
+        QCOMPARE(sheet.score(6), std::string("63"));
+        QCOMPARE(sheet.score(7), std::string("50"));
+        sheet.record(16, facesOf("2-2-2-2-2"));
+        sheet.updateTotal();
+        QCOMPARE(sheet.score(17), std::string("163"));
+        QCOMPARE(sheet.Pisteet, 163);
+        QVERIFY(!sheet.PeliValmis());
+    }
+
+    // A recorded 0 is a score: the sheet is complete once every category
+    // holds text, zeros included.
+    void recordedZerosCompleteTheSheet()
+    {
+        game::ScoreSheet sheet;
+        for (int row = 0; row < 17; ++row) {
+            QVERIFY(!sheet.PeliValmis());
+            if (sheet.canRecord(row))
+                sheet.record(row, facesOf("6-6-6-5-4"));
+        }
+        QCOMPARE(sheet.score(0), std::string("0"));
+        QCOMPARE(sheet.score(16), std::string("0"));
+        QVERIFY(sheet.PeliValmis());
+        sheet.clearScores();
+        QVERIFY(!sheet.PeliValmis());
+        QCOMPARE(sheet.score(6), std::string("0"));
+        QCOMPARE(sheet.score(0), std::string());
+    }
+
+    void colours_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<int>("colour");
+        using C = game::TextColour;
+        QTest::addRow("two ones") << 1 << 0 << "1-1-2-3-4" << int(C::Red);
+        QTest::addRow("three ones") << 1 << 0 << "1-1-1-3-4" << int(C::Black);
+        QTest::addRow("empty ones") << 1 << 0 << "" << int(C::Red);
+        QTest::addRow("two fours") << 1 << 3 << "4-4-2-3-1" << int(C::Red);
+        QTest::addRow("label of ones") << 0 << 0 << "1-2-2-3-4" << int(C::Black);
+        QTest::addRow("sum label") << 0 << 6 << "" << int(C::Blue);
+        QTest::addRow("sum") << 1 << 6 << "" << int(C::Blue);
+        QTest::addRow("bonus label") << 0 << 7 << "" << int(C::Red);
+        QTest::addRow("bonus") << 1 << 7 << "" << int(C::Red);
+        QTest::addRow("pair") << 1 << 8 << "" << int(C::Black);
+        QTest::addRow("yatzy label") << 0 << 16 << "" << int(C::Black);
+        QTest::addRow("total") << 1 << 17 << "" << int(C::Blue);
+        QTest::addRow("total label") << 0 << 17 << "" << int(C::Blue);
+    }
+
+    void colours()
+    {
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(QString, upper);
+        QFETCH(int, colour);
+        game::ScoreSheet sheet;
+        if (!upper.isEmpty() && row < 6)
+            sheet.record(row, facesOf(upper));
+        QCOMPARE(int(sheet.textColour(column, row)), colour);
+    }
+
+    void bonusTurnsGreenInBothColumns()
+    {
+        game::ScoreSheet sheet;
+        for (int row = 0; row < 6; ++row)
+            sheet.record(row, facesOf(QStringLiteral("%1-%1-%1-%1-%1").arg(row + 1)));
+        sheet.updateUpperSum();
+        QCOMPARE(sheet.textColour(0, 7), game::TextColour::Green);
+        QCOMPARE(sheet.textColour(1, 7), game::TextColour::Green);
+    }
+
     void randomFacesAreEvenlySpread()
     {
         game::RandomFaces faces(game::millisecondsSinceMidnightUtc());

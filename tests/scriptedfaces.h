@@ -12,6 +12,7 @@ class ScriptedFaces final : public game::FaceSource {
 public:
     void add(std::initializer_list<int> faces) { faces_.insert(faces_.end(), faces); }
     bool empty() const { return faces_.empty(); }
+    std::size_t remaining() const { return faces_.size(); }
     // Called on every roll, before the face is taken.
     std::function<void()> onRoll;
 
