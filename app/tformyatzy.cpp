@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/gauge.h"
 #include "platform/stringgrid.h"
+#include "platform/terminationsignals.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -14,6 +15,12 @@ TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent)
     createControls();
     FormCreate();
     ButtonHeita->setFocus();
+
+    // Every way a desktop ends a program closes the window as its close box
+    // does, so a changed list is saved.
+    auto *endSignals = new TerminationSignals(this);
+    connect(endSignals, &TerminationSignals::received, this, &TFormYatzy::endOnRequest);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TFormYatzy::endOnRequest);
 }
 
 TFormYatzy::~TFormYatzy() = default;

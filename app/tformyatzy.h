@@ -5,6 +5,7 @@
 #include "game/scoresheet.h"
 #include "game/turn.h"
 #include "platform/application.h"
+#include "results/bestresults.h"
 
 #include <QString>
 #include <QWidget>
@@ -38,7 +39,12 @@ public:
 
     const game::Turn &turn() const { return turn_; }
     const game::ScoreSheet &sheet() const { return sheet_; }
+    const results::BestResults &parhaat() const { return parhaat_; }
     bool listaMuuttunut() const { return ListaMuuttunut; }
+    const QString &nimi() const { return Nimi; }
+
+    // Where the best results are kept between runs.
+    static QString bestResultsPath();
 
     // The window's size at 96 dots per inch.
     static constexpr QSize DesignedSize{575, 457};
@@ -58,6 +64,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // Building the window.
@@ -73,12 +80,21 @@ private:
     void createMenu();
     void connectControls();
 
-    // A handler bound to an event; an error escaping it is shown.
+    // A handler bound to an event; an error escaping it is shown. A request
+    // to end the program that arrives while a handler runs waits for its end.
     template <typename Handler>
     auto guarded(Handler handler)
     {
-        return [handler] { Application::run(handler); };
+        return [this, handler] {
+            ++runningHandlers_;
+            Application::run(handler);
+            --runningHandlers_;
+            if (runningHandlers_ == 0 && endRequested_)
+                endOnRequest();
+        };
     }
+    // Ends the program as its close box does, when the system asks it to.
+    void endOnRequest();
 
     void FormCreate();
     void FormResize();
@@ -100,7 +116,10 @@ private:
     void showScores();
 
     // The best results.
+    void FormClose();
     void LataaParhaat();
+    void TallennaParhaat();
+    void showResults();
     void NaytaEro();
     void NaytaSijoitus();
     void TarkistaParhaat();
@@ -109,8 +128,12 @@ private:
     game::ScoreSheet sheet_;
     std::unique_ptr<game::FaceSource> faces_;
     DiePictures pictures_;
+    results::BestResults parhaat_;
     bool ListaMuuttunut = false;
     QString Nimi;
+    int runningHandlers_ = 0;
+    bool endRequested_ = false;
+    bool endingOnRequest_ = false;
 
     QFrame *PanelSulje = nullptr;
     QLabel *Label1 = nullptr;

@@ -45,7 +45,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
+// The box ends the message with a full stop, as a sentence.
 void Application::showError(const QString &message)
 {
-    QMessageBox::critical(activeWindow(), title_, message);
+    const bool sentence = message.endsWith(QLatin1Char('.'));
+    QMessageBox::critical(activeWindow(), title_, sentence ? message : message + QLatin1Char('.'));
 }

@@ -30,14 +30,16 @@ public:
     HelpWindow *helpWindow() const { return helpWindow_; }
 
     // Runs an event handler; an error that escapes it is shown in the error
-    // box, and the program goes on with the next event.
+    // box, and the program goes on with the next event. False after an error.
     template <typename Handler>
-    static void run(Handler &&handler)
+    static bool run(Handler &&handler)
     {
         try {
             handler();
+            return true;
         } catch (const std::exception &error) {
             instance()->showError(QString::fromLocal8Bit(error.what()));
+            return false;
         }
     }
 

@@ -3,14 +3,22 @@
 #include "platform/image.h"
 #include "platform/stringgrid.h"
 
+#include <QFile>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <array>
 
-GameWindow::GameWindow() : form_(std::make_unique<TFormYatzy>())
+GameWindow::GameWindow(const QString &configFolder)
+    : configFolder_(configFolder.isEmpty() ? ownFolder_.path() : configFolder)
 {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder_));
+    form_ = std::make_unique<TFormYatzy>();
+    QObject::connect(&dialogWatch_, &QTimer::timeout, [this] { answerNameDialog(); });
+    dialogWatch_.start(5);
     auto faces = std::make_unique<ScriptedFaces>();
     faces_ = faces.get();
     form_->useFaceSource(std::move(faces));
@@ -18,6 +26,38 @@ GameWindow::GameWindow() : form_(std::make_unique<TFormYatzy>())
     QApplication::setActiveWindow(form_.get());
     if (!QTest::qWaitForWindowActive(form_.get()))
         qWarning("The game's window did not become active.");
+}
+
+GameWindow::~GameWindow()
+{
+    dialogWatch_.stop();
+}
+
+QString GameWindow::resultsFile() const
+{
+    return configFolder_ + QStringLiteral("/Silmuri.ini");
+}
+
+void GameWindow::answerNameDialog()
+{
+    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+    if (!dialog)
+        return;
+    auto *edit = dialog->findChild<QLineEdit *>();
+    nameDialogsSeen.push_back({dialog->windowTitle(), dialog->labelText(), edit->text(), edit->selectedText() == edit->text()});
+    std::optional<QString> answer;
+    if (!nameAnswers.empty()) {
+        answer = nameAnswers.front();
+        nameAnswers.pop_front();
+    }
+    if (!answer) {
+        QTest::keyClick(edit, Qt::Key_Escape);
+        return;
+    }
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, *answer);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 QPushButton *GameWindow::buttonHeita() const

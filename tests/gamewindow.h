@@ -5,8 +5,12 @@
 
 #include <QColor>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
 
+#include <deque>
 #include <memory>
+#include <optional>
 
 class Image;
 class QLabel;
@@ -20,11 +24,22 @@ struct DieLook {
     int face = 0; // 0 when no known face is shown
 };
 
+// What the name dialog showed when it came up.
+struct SeenNameDialog {
+    QString caption;
+    QString prompt;
+    QString text;
+    bool allSelected = false;
+};
+
 // The game's window, shown and active, with dice that roll scripted faces,
-// and the player's ways to use it: real mouse presses and keys.
+// and the player's ways to use it: real mouse presses and keys. The best
+// results are kept in a configuration folder of the window's own, unless a
+// folder is given.
 class GameWindow {
 public:
-    GameWindow();
+    explicit GameWindow(const QString &configFolder = {});
+    ~GameWindow();
 
     TFormYatzy &form() { return *form_; }
     const game::Turn &turn() const { return form_->turn(); }
@@ -53,7 +68,20 @@ public:
     QColor lightColour(int light) const;
     QString score(int row) const;
 
+    // The name dialog is answered by typing these names, one per dialog, and
+    // OK; a missing name, or none left, answers Cancel.
+    std::deque<std::optional<QString>> nameAnswers;
+    std::vector<SeenNameDialog> nameDialogsSeen;
+
+    QString configFolder() const { return configFolder_; }
+    QString resultsFile() const;
+
 private:
+    void answerNameDialog();
+
+    QTemporaryDir ownFolder_;
+    QString configFolder_;
     std::unique_ptr<TFormYatzy> form_;
     ScriptedFaces *faces_;
+    QTimer dialogWatch_;
 };

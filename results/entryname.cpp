@@ -1,0 +1,17 @@
+#include "entryname.h"
+
+namespace results {
+
+QString entryName(const QString &typed)
+{
+    QString name = typed;
+    for (QChar &c : name) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    if (name.size() < 30)
+        name += QString(30, QLatin1Char(' '));
+    return name.left(NameWidth);
+}
+
+} // namespace results

@@ -1,0 +1,212 @@
+// The INI file as the best-results list reads and writes it, on real files
+// in a temporary folder.
+
+#include "platform/filetext.h"
+#include "platform/initext.h"
+#include "platform/profilefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <random>
+
+namespace {
+
+const QString Section = QStringLiteral("Silmuri Parhaat");
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class ProfileTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder_;
+    QString path() const { return folder_.filePath(QStringLiteral("Silmuri.ini")); }
+
+    QString read(const QByteArray &fileBytes, const QString &key)
+    {
+        writeAll(path(), fileBytes);
+        return ProfileFile(path()).readString(Section, key, QStringLiteral("-;0"));
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(path());
+    }
+
+    void readingValues_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addRow("plain") << QByteArray("[Silmuri Parhaat]\n1=Maija;312\n") << "1" << "Maija;312";
+        QTest::addRow("missing key") << QByteArray("[Silmuri Parhaat]\n1=Maija;312\n") << "2" << "-;0";
+        QTest::addRow("missing section") << QByteArray("[Muu]\n1=x;1\n") << "1" << "-;0";
+        QTest::addRow("empty value is not the default") << QByteArray("[Silmuri Parhaat]\n1=\n") << "1" << "";
+        QTest::addRow("CR LF") << QByteArray("[Silmuri Parhaat]\r\n1=A;5\r\n2=B;4\r\n") << "2" << "B;4";
+        QTest::addRow("no newline at the end") << QByteArray("[Silmuri Parhaat]\n1=A;5") << "1" << "A;5";
+        QTest::addRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Silmuri Parhaat]\n1=A;5\n") << "1" << "A;5";
+        QTest::addRow("letter case of names") << QByteArray("[silmuri parhaat]\n 1 =A;5\n") << "1" << "A;5";
+        QTest::addRow("first of two keys") << QByteArray("[Silmuri Parhaat]\n1=A;5\n1=B;6\n") << "1" << "A;5";
+        QTest::addRow("key in another section") << QByteArray("[Muu]\n1=x;1\n[Silmuri Parhaat]\n2=y;2\n") << "1" << "-;0";
+        QTest::addRow("trailing spaces of a name") << QByteArray("[Silmuri Parhaat]\n1=Pekka    ;99\n") << "1" << "Pekka    ;99";
+        QTest::addRow("UTF-8") << QByteArray("[Silmuri Parhaat]\n1=M\xC3\xA4kel\xC3\xA4;200\n") << "1" << QStringLiteral("Mäkelä;200");
+        QTest::addRow("Windows-1252") << QByteArray("[Silmuri Parhaat]\n1=M\xE4kel\xE4 \x80;200\n") << "1" << QStringLiteral("Mäkelä €;200");
+        QTest::addRow("binary junk") << QByteArray("\x00\xFF[\x01]\n=\n[Silmuri Parhaat\n1=ok;1\n", 40) << "1" << "-;0";
+    }
+
+    void readingValues()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QCOMPARE(read(file, key), value);
+    }
+
+    void longValuesAreCut()
+    {
+        const QByteArray name(1500, 'a');
+        QCOMPARE(read("[Silmuri Parhaat]\n1=" + name + "\n", "1"), QString(1023, QLatin1Char('a')));
+        const QString finnish = QString(1200, QChar(0xE4));
+        QCOMPARE(read("[Silmuri Parhaat]\n1=" + finnish.toUtf8() + "\n", "1"), QString(1023, QChar(0xE4)));
+    }
+
+    void manyKeysAndLongLines()
+    {
+        QByteArray file = "[Silmuri Parhaat]\n";
+        for (int key = 1; key <= 10000; ++key)
+            file += QByteArray::number(key) + "=n" + QByteArray::number(key) + ";" + QByteArray::number(key) + "\n";
+        file += "[Iso]\nrivi=" + QByteArray(1 << 20, 'x') + "\n";
+        writeAll(path(), file);
+        ProfileFile profile(path());
+        QCOMPARE(profile.readString(Section, "100", "-;0"), QStringLiteral("n100;100"));
+        profile.writeString(Section, "1", "uusi;374");
+        profile.save();
+        const QByteArray saved = readAll(path());
+        QVERIFY(saved.contains("\n1=uusi;374\n"));
+        QVERIFY(saved.contains("\n10000=n10000;10000\n"));
+        QVERIFY(saved.endsWith("[Iso]\nrivi=" + QByteArray(1 << 20, 'x') + "\n"));
+    }
+
+    void savingKeepsWhatTheListDoesNotOwn()
+    {
+        writeAll(path(), "; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=A;5\r\nx=jotain\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n");
+        ProfileFile profile(path());
+        profile.writeString(Section, "1", "B;6");
+        profile.writeString(Section, "2", "C;7");
+        profile.save();
+        QCOMPARE(readAll(path()), QByteArray("; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=B;6\r\nx=jotain\r\n2=C;7\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n"));
+    }
+
+    void aNewFileAndItsFolderAreCreated()
+    {
+        const QString nested = folder_.filePath(QStringLiteral("uusi/kansio/Silmuri.ini"));
+        ProfileFile profile(nested);
+        profile.writeString(Section, "1", QStringLiteral("Äijä;10"));
+        profile.save();
+        QCOMPARE(readAll(nested), QByteArray("[Silmuri Parhaat]\n1=\xC3\x84ij\xC3\xA4;10\n"));
+    }
+
+    void aValueNeverBreaksALine()
+    {
+        ProfileFile profile(path());
+        profile.writeString(Section, "1", QStringLiteral("Pahis\n[Muu]\r\n2=huijaus;999"));
+        profile.save();
+        ProfileFile again(path());
+        QCOMPARE(again.readString(Section, "2", "-;0"), QStringLiteral("-;0"));
+        QCOMPARE(again.readString(Section, "1", "-;0"), QStringLiteral("Pahis [Muu]  2=huijaus;999"));
+    }
+
+    void aFailedSaveLeavesTheOldFile()
+    {
+        if (QFileInfo(QDir::rootPath()).isWritable() && ::geteuid() == 0)
+            QSKIP("Permissions do not stop root.");
+        writeAll(path(), "[Silmuri Parhaat]\n1=Vanha;100\n");
+        QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner));
+        ProfileFile profile(path());
+        profile.writeString(Section, "1", "Uusi;200");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, profile.save());
+        QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(readAll(path()), QByteArray("[Silmuri Parhaat]\n1=Vanha;100\n"));
+    }
+
+    void saveErrorNamesTheFile()
+    {
+        // A folder where the file should be: nothing can be written there.
+        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("Silmuri.ini")));
+        ProfileFile profile(path());
+        profile.writeString(Section, "1", "Uusi;200");
+        try {
+            profile.save();
+            QFAIL("The save did not fail.");
+        } catch (const std::runtime_error &error) {
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to Silmuri.ini"));
+        }
+        QVERIFY(QDir(folder_.path()).rmdir(QStringLiteral("Silmuri.ini")));
+    }
+
+    // A writer killed at any moment leaves a whole file: the old one or a
+    // new one, never a mix of the two.
+    void aKilledSaveLeavesAWholeFile()
+    {
+        QByteArray old = "[Silmuri Parhaat]\n";
+        for (int key = 1; key <= 100; ++key)
+            old += QByteArray::number(key) + "=vanha;0\n";
+        writeAll(path(), old);
+        std::mt19937 random(7);
+        for (int round = 0; round < 20; ++round) {
+            QProcess writer;
+            writer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/profile_writer"), {path()});
+            QVERIFY(writer.waitForStarted());
+            QTest::qWait(std::uniform_int_distribution<int>(0, 30)(random));
+            writer.kill();
+            writer.waitForFinished();
+
+            const QByteArray bytes = readAll(path());
+            const IniText text = IniText::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            const auto first = text.value("Silmuri Parhaat", "1");
+            QVERIFY(first.has_value());
+            for (int key = 1; key <= 100; ++key)
+                QCOMPARE(text.value("Silmuri Parhaat", std::to_string(key)), first);
+        }
+    }
+
+    void fileText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("ASCII") << QByteArray("abc") << "abc";
+        QTest::addRow("UTF-8") << QByteArray("\xC3\xA4\xE2\x82\xAC") << QStringLiteral("ä€");
+        QTest::addRow("Latin letters of 1252") << QByteArray("\xE4\xF6\xC5") << QStringLiteral("äöÅ");
+        QTest::addRow("overlong UTF-8 is 1252") << QByteArray("\xC0\xAF") << QStringLiteral("À¯");
+        QTest::addRow("cut sequence is 1252") << QByteArray("a\xC3") << QStringLiteral("aÃ");
+        QTest::addRow("surrogate is 1252") << QByteArray("\xED\xA0\x80") << QStringLiteral("í\u00A0€");
+    }
+
+    void fileText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(utf8FromFileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(ProfileTest)
+#include "profile_test.moc"
