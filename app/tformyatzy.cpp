@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 
 TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent)
@@ -101,8 +102,4 @@ void TFormYatzy::Label1Click()
                                       "Heitä, pidä ja kirjaa – tavoitteena 374 pistettä."),
                        QMessageBox::Ok, this);
     credit.exec();
-}
-
-void TFormYatzy::ButtonPrintClick(QObject *)
-{
 }

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class Gauge;
@@ -19,6 +20,7 @@ class Image;
 class QAction;
 class QFrame;
 class QLabel;
+class QPrinter;
 class QPushButton;
 class QToolButton;
 class StringGrid;
@@ -36,6 +38,11 @@ public:
     // Throws take their faces from this source instead of the clock-seeded
     // generator; the game's tests script the dice with it.
     void useFaceSource(std::unique_ptr<game::FaceSource> faces);
+
+    // The print dialog: true when the player chose to print. The game's tests
+    // answer it with this instead of the system's dialog.
+    using PrintDialog = std::function<bool(QPrinter &)>;
+    void usePrintDialog(PrintDialog dialog);
 
     const game::Turn &turn() const { return turn_; }
     const game::ScoreSheet &sheet() const { return sheet_; }
@@ -120,6 +127,9 @@ private:
     void LataaParhaat();
     void TallennaParhaat();
     void showResults();
+
+    // The printouts.
+    void printPrintout(bool list);
     void NaytaEro();
     void NaytaSijoitus();
     void TarkistaParhaat();
@@ -131,6 +141,8 @@ private:
     results::BestResults parhaat_;
     bool ListaMuuttunut = false;
     QString Nimi;
+    std::unique_ptr<QPrinter> printer_;
+    PrintDialog printDialog_;
     int runningHandlers_ = 0;
     bool endRequested_ = false;
     bool endingOnRequest_ = false;

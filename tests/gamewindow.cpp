@@ -38,11 +38,36 @@ QString GameWindow::resultsFile() const
     return configFolder_ + QStringLiteral("/Silmuri.ini");
 }
 
+namespace {
+
+// Types the text key by key; letters beyond ASCII come as the keyboard sends
+// them, a key event that carries the character.
+void typeText(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(target, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+} // namespace
+
 void GameWindow::answerNameDialog()
 {
     auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
     if (!dialog)
         return;
+    if (whenNameDialogOpens) {
+        const auto action = std::exchange(whenNameDialogOpens, {});
+        action();
+        return;
+    }
     auto *edit = dialog->findChild<QLineEdit *>();
     nameDialogsSeen.push_back({dialog->windowTitle(), dialog->labelText(), edit->text(), edit->selectedText() == edit->text()});
     std::optional<QString> answer;
@@ -56,8 +81,22 @@ void GameWindow::answerNameDialog()
     }
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, *answer);
+    typeText(edit, *answer);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void GameWindow::playGame(std::initializer_list<int> chance)
+{
+    constexpr int Chance = 15;
+    for (int row = 0; row < 17; ++row) {
+        if (row == 6 || row == 7)
+            continue;
+        if (row == Chance)
+            throwDice(chance);
+        else
+            throwDice({1, 1, 1, 1, 1});
+        pressScore(row);
+    }
 }
 
 QPushButton *GameWindow::buttonHeita() const

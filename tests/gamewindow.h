@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +73,13 @@ public:
     // OK; a missing name, or none left, answers Cancel.
     std::deque<std::optional<QString>> nameAnswers;
     std::vector<SeenNameDialog> nameDialogsSeen;
+    // When set, runs once in place of the answer while the dialog is open.
+    std::function<void()> whenNameDialogOpens;
+
+    // Plays a whole game from the first category to the last: five ones in
+    // every row but "Sattuma", which takes these faces. The total is 64 plus
+    // their sum.
+    void playGame(std::initializer_list<int> chance);
 
     QString configFolder() const { return configFolder_; }
     QString resultsFile() const;

@@ -69,7 +69,8 @@ private slots:
         QTest::addRow("trailing spaces of a name") << QByteArray("[Silmuri Parhaat]\n1=Pekka    ;99\n") << "1" << "Pekka    ;99";
         QTest::addRow("UTF-8") << QByteArray("[Silmuri Parhaat]\n1=M\xC3\xA4kel\xC3\xA4;200\n") << "1" << QStringLiteral("Mäkelä;200");
         QTest::addRow("Windows-1252") << QByteArray("[Silmuri Parhaat]\n1=M\xE4kel\xE4 \x80;200\n") << "1" << QStringLiteral("Mäkelä €;200");
-        QTest::addRow("binary junk") << QByteArray("\x00\xFF[\x01]\n=\n[Silmuri Parhaat\n1=ok;1\n", 40) << "1" << "-;0";
+        static const char junk[] = "\x00\xFF[\x01]\n=\n[Silmuri Parhaat\n1=ok;1\n";
+        QTest::addRow("binary junk") << QByteArray(junk, sizeof junk - 1) << "1" << "-;0";
     }
 
     void readingValues()

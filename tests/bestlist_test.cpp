@@ -1,0 +1,374 @@
+// The best-results list in the window: loaded from its file, the difference
+// and the marked place while a game runs, the entry at the game's end, and
+// the file written when the window closes.
+
+#include "gamewindow.h"
+#include "platform/stringgrid.h"
+#include "testmain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <csignal>
+
+namespace {
+
+const QString Blanks20(20, QLatin1Char(' '));
+
+// A results file whose rows hold these results, named after their places.
+QByteArray resultsFile(const QStringList &results)
+{
+    QByteArray file = "[Silmuri Parhaat]\n";
+    for (int place = 1; place <= results.size(); ++place)
+        file += QByteArray::number(place) + "=P" + QByteArray::number(place) + ";" + results.at(place - 1).toUtf8() + "\n";
+    return file;
+}
+
+QString folderWith(const QTemporaryDir &folder, const QByteArray &file)
+{
+    QFile out(folder.filePath(QStringLiteral("Silmuri.ini")));
+    if (!out.open(QIODevice::WriteOnly))
+        qFatal("Cannot write the results file.");
+    out.write(file);
+    return folder.path();
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class BestListTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QString name(GameWindow &game, int place) { return game.resultsGrid()->cell(1, place); }
+    static QString result(GameWindow &game, int place) { return game.resultsGrid()->cell(2, place); }
+
+private slots:
+    void aFreshListAndNoFileWithoutAnEntry()
+    {
+        GameWindow game;
+        for (int place = 1; place <= 100; ++place) {
+            QCOMPARE(name(game, place), QStringLiteral("-"));
+            QCOMPARE(result(game, place), QStringLiteral("0"));
+        }
+        QCOMPARE(game.control<QLabel>("Panel4")->text(), QStringLiteral("0"));
+        game.throwDice({1, 2, 3, 4, 5});
+        game.pressScore(12);
+        game.key(Qt::Key_Escape);
+        QVERIFY(!game.form().isVisible());
+        QVERIFY(!QFile::exists(game.resultsFile()));
+    }
+
+    void loadingSplitsAtTheLastSemicolon()
+    {
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, "[Silmuri Parhaat]\n1=A;B;300\n2=;\n3=250\n4=\n5=Pekka   ;abc\n"
+                                            "6=M\xE4kel\xE4;99\n7=Virtanen;  12\n")); 
+        QCOMPARE(name(game, 1), QStringLiteral("A;B"));
+        QCOMPARE(result(game, 1), QStringLiteral("300"));
+        QCOMPARE(name(game, 2), QString());
+        QCOMPARE(result(game, 2), QString());
+        QCOMPARE(name(game, 3), QString());
+        QCOMPARE(result(game, 3), QStringLiteral("250"));
+        QCOMPARE(result(game, 4), QString());
+        QCOMPARE(name(game, 5), QStringLiteral("Pekka   "));
+        QCOMPARE(result(game, 5), QStringLiteral("abc"));
+        QCOMPARE(name(game, 6), QStringLiteral("Mäkelä"));
+        QCOMPARE(result(game, 7), QStringLiteral("  12"));
+        QCOMPARE(name(game, 8), QStringLiteral("-"));
+        QCOMPARE(result(game, 100), QStringLiteral("0"));
+    }
+
+    void differenceToTheBest_data()
+    {
+        QTest::addColumn<QString>("best");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QColor>("colour");
+        QTest::addRow("behind") << "250" << "-250" << QColor(255, 0, 0);
+        QTest::addRow("level") << "0" << "0" << QColor(0, 128, 0);
+        QTest::addRow("letters") << "abc" << "0" << QColor(0, 128, 0);
+        QTest::addRow("out of range") << "-2147483648" << "0" << QColor(0, 128, 0);
+        QTest::addRow("negative best") << "-20" << "20" << QColor(0, 128, 0);
+    }
+
+    void differenceToTheBest()
+    {
+        QFETCH(QString, best);
+        QFETCH(QString, shown);
+        QFETCH(QColor, colour);
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, resultsFile({best})));
+        auto *panel4 = game.control<QLabel>("Panel4");
+        QCOMPARE(panel4->text(), shown);
+        QCOMPARE(panel4->palette().color(QPalette::WindowText), colour);
+    }
+
+    void theDifferenceFollowsTheTotal()
+    {
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, resultsFile({"20"})));
+        auto *panel4 = game.control<QLabel>("Panel4");
+        game.throwDice({6, 6, 6, 1, 2});
+        game.pressScore(5);
+        QCOMPARE(panel4->text(), QStringLiteral("-2"));
+        game.throwDice({6, 6, 6, 1, 2});
+        game.pressScore(15);
+        QCOMPARE(panel4->text(), QStringLiteral("19"));
+        QCOMPARE(panel4->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QTest::mouseClick(game.buttonUusi(), Qt::LeftButton);
+        QCOMPARE(panel4->text(), QStringLiteral("-20"));
+    }
+
+    void theListMarksThePlaceOfTheTotal_data()
+    {
+        QTest::addColumn<int>("chance");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("top");
+        // Results 99, 98, ..., 0 in rows 1 to 100.
+        QTest::addRow("row 71") << 30 << 71 << 66;
+        QTest::addRow("row 95") << 6 << 95 << 90;
+    }
+
+    void theListMarksThePlaceOfTheTotal()
+    {
+        QFETCH(int, chance);
+        QFETCH(int, row);
+        QFETCH(int, top);
+        QStringList results;
+        for (int place = 1; place <= 100; ++place)
+            results << QString::number(100 - place);
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, resultsFile(results)));
+        QList<int> faces;
+        game.faces().add({chance / 5, chance / 5, chance / 5, chance / 5, chance - 4 * (chance / 5)});
+        QTest::mouseClick(game.buttonHeita(), Qt::LeftButton);
+        game.pressScore(15);
+        StringGrid *list = game.resultsGrid();
+        QCOMPARE(list->selection(), (StringGrid::CellRange{0, row, 2, row}));
+        QCOMPARE(list->currentRow(), row);
+        QCOMPARE(list->topRow(), top);
+    }
+
+    void noLowerResultMarksTheLastRow()
+    {
+        GameWindow game;
+        game.throwDice({1, 2, 3, 4, 6});
+        game.pressScore(16); // Yatzy: 0
+        StringGrid *list = game.resultsGrid();
+        QCOMPARE(list->selection(), (StringGrid::CellRange{0, 100, 2, 100}));
+        QCOMPARE(list->topRow(), 92);
+    }
+
+    void aFinishedGameEntersTheList()
+    {
+        GameWindow game;
+        game.nameAnswers = {QStringLiteral("Maija")};
+        auto *print2 = game.control<QToolButton>("ButtonPrint2");
+        game.playGame({1, 1, 1, 1, 2}); // 70
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+        const SeenNameDialog &seen = game.nameDialogsSeen.front();
+        QCOMPARE(seen.caption, QStringLiteral("Silmuri 1.22"));
+        QCOMPARE(seen.prompt, QStringLiteral("Pääsit parhaiden listalle, kirjoita nimesi:"));
+        QCOMPARE(seen.text, QString());
+
+        QCOMPARE(name(game, 1), QStringLiteral("Maija") + Blanks20);
+        QCOMPARE(result(game, 1), QStringLiteral("70"));
+        QCOMPARE(name(game, 2), QStringLiteral("-"));
+        QVERIFY(print2->isVisible());
+        QVERIFY(game.form().listaMuuttunut());
+        QCOMPARE(game.form().nimi(), QStringLiteral("Maija") + Blanks20);
+        QCOMPARE(game.control<QLabel>("Panel4")->text(), QStringLiteral("70"));
+
+        game.key(Qt::Key_Escape);
+        QVERIFY(!game.form().isVisible());
+        const QByteArray file = readAll(game.resultsFile());
+        QVERIFY(file.startsWith("[Silmuri Parhaat]\n1=Maija                    ;70\n2=-;0\n"));
+        QVERIFY(file.endsWith("\n100=-;0\n"));
+        QCOMPARE(file.count('\n'), 101);
+
+        // The next start finds the entry.
+        GameWindow next(game.configFolder());
+        QCOMPARE(name(next, 1), QStringLiteral("Maija") + Blanks20);
+        QCOMPARE(next.control<QLabel>("Panel4")->text(), QStringLiteral("-70"));
+    }
+
+    void anEntryTakesThePlaceOfTheFirstLowerResult_data()
+    {
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<int>("place");
+        QTest::addRow("unsorted list") << QStringList{"90", "50", "80"} << 2;
+        QTest::addRow("equal goes below") << QStringList{"90", "74", "60"} << 3;
+        QTest::addRow("letters count as zero") << QStringList{"90", "x"} << 2;
+    }
+
+    void anEntryTakesThePlaceOfTheFirstLowerResult()
+    {
+        QFETCH(QStringList, results);
+        QFETCH(int, place);
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, resultsFile(results)));
+        game.nameAnswers = {QStringLiteral("Uusi")};
+        game.playGame({2, 2, 2, 2, 2}); // 74
+        QCOMPARE(result(game, place), QStringLiteral("74"));
+        for (int above = 1; above < place; ++above)
+            QCOMPARE(result(game, above), results.at(above - 1));
+        for (int moved = place; moved <= results.size(); ++moved)
+            QCOMPARE(result(game, moved + 1), results.at(moved - 1));
+        QCOMPARE(name(game, place + 1), QStringLiteral("P%1").arg(place));
+        QCOMPARE(game.resultsGrid()->cell(0, place + 1), QString::number(place + 1));
+    }
+
+    void entryAtTheLastPlace()
+    {
+        QStringList results;
+        for (int place = 1; place <= 99; ++place)
+            results << QStringLiteral("200");
+        results << QStringLiteral("10");
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, resultsFile(results)));
+        game.nameAnswers = {QStringLiteral("Sata")};
+        game.playGame({1, 1, 1, 1, 1});
+        QCOMPARE(result(game, 100), QStringLiteral("69"));
+        QCOMPARE(result(game, 99), QStringLiteral("200"));
+        QCOMPARE(name(game, 99), QStringLiteral("P99"));
+    }
+
+    void aTotalThatBeatsNothingAsksNothing()
+    {
+        QStringList results;
+        for (int place = 1; place <= 100; ++place)
+            results << QStringLiteral("300");
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, resultsFile(results)));
+        game.playGame({1, 1, 1, 1, 1});
+        QVERIFY(game.nameDialogsSeen.empty());
+        QVERIFY(!game.form().listaMuuttunut());
+    }
+
+    void cancellingEntersNothing()
+    {
+        GameWindow game;
+        game.nameAnswers = {std::nullopt};
+        game.playGame({1, 1, 1, 1, 1});
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+        QCOMPARE(name(game, 1), QStringLiteral("-"));
+        QVERIFY(!game.control<QToolButton>("ButtonPrint2")->isVisible());
+        QVERIFY(!game.form().listaMuuttunut());
+        QCOMPARE(game.form().nimi(), QString());
+        game.key(Qt::Key_Escape);
+        QVERIFY(!QFile::exists(game.resultsFile()));
+    }
+
+    void theSecondEntryOffersTheFirstName()
+    {
+        GameWindow game;
+        game.nameAnswers = {QStringLiteral("Pekka"), QStringLiteral("Liisa Pitkäniminen-Esimerkki")};
+        game.playGame({1, 1, 1, 1, 1});
+        game.playGame({6, 6, 6, 6, 5});
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(2));
+        QCOMPARE(game.nameDialogsSeen.back().text, QStringLiteral("Pekka") + Blanks20);
+        QVERIFY(game.nameDialogsSeen.back().allSelected);
+        QCOMPARE(name(game, 1), QStringLiteral("Liisa Pitkäniminen-Esimer"));
+        QCOMPARE(result(game, 1), QStringLiteral("93"));
+        QCOMPARE(result(game, 2), QStringLiteral("69"));
+    }
+
+    void aNewGameHidesThePrintButton()
+    {
+        GameWindow game;
+        game.nameAnswers = {QStringLiteral("Maija")};
+        game.playGame({1, 1, 1, 1, 1});
+        QVERIFY(game.control<QToolButton>("ButtonPrint2")->isVisible());
+        game.throwDice({1, 2, 3, 4, 5});
+        QVERIFY(!game.control<QToolButton>("ButtonPrint2")->isVisible());
+        QVERIFY(game.form().listaMuuttunut());
+    }
+
+    void savingKeepsTheRestOfTheFile()
+    {
+        QTemporaryDir folder;
+        GameWindow game(folderWith(folder, "; oma kommentti\n[Asetukset]\nvari=sininen\n[Silmuri Parhaat]\n1=Vanha;80\nmuu=arvo\n"));
+        game.nameAnswers = {QStringLiteral("Uusi")};
+        game.playGame({6, 6, 6, 6, 6});
+        game.key(Qt::Key_Escape);
+        const QByteArray file = readAll(game.resultsFile());
+        QVERIFY(file.startsWith("; oma kommentti\n[Asetukset]\nvari=sininen\n[Silmuri Parhaat]\n1=Uusi                     ;94\nmuu=arvo\n2=Vanha;80\n3=-;0\n"));
+    }
+
+    // A save that fails says so and keeps the window open; the next close
+    // tries again.
+    void aFailedSaveKeepsTheWindowOpen()
+    {
+        GameWindow game;
+        game.nameAnswers = {QStringLiteral("Maija")};
+        game.playGame({1, 1, 1, 1, 1});
+        QVERIFY(QDir(game.configFolder()).mkpath(QStringLiteral("Silmuri.ini")));
+
+        QString title;
+        QString text;
+        QTimer::singleShot(50, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        game.key(Qt::Key_Escape);
+        QCOMPARE(title, QStringLiteral("Silmuri 1.22"));
+        QCOMPARE(text, QStringLiteral("Unable to write to Silmuri.ini."));
+        QVERIFY(game.form().isVisible());
+        QVERIFY(game.form().listaMuuttunut());
+
+        QVERIFY(QDir(game.configFolder()).rmdir(QStringLiteral("Silmuri.ini")));
+        game.key(Qt::Key_Escape);
+        QVERIFY(!game.form().isVisible());
+        QVERIFY(readAll(game.resultsFile()).contains("1=Maija                    ;69\n"));
+    }
+
+    void aTerminationSignalSavesAndCloses_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addRow("SIGTERM") << SIGTERM;
+        QTest::addRow("SIGINT") << SIGINT;
+        QTest::addRow("SIGHUP") << SIGHUP;
+    }
+
+    void aTerminationSignalSavesAndCloses()
+    {
+        QFETCH(int, signalNumber);
+        GameWindow game;
+        game.nameAnswers = {QStringLiteral("Maija")};
+        game.playGame({1, 1, 1, 1, 1});
+        std::raise(signalNumber);
+        QTRY_VERIFY(!game.form().isVisible());
+        QVERIFY(readAll(game.resultsFile()).contains("1=Maija                    ;69\n"));
+    }
+
+    // A signal while the name dialog is open waits for the recording to end:
+    // the dialog is closed as if cancelled, then the window closes.
+    void aSignalDuringTheNameDialog()
+    {
+        GameWindow game;
+        game.whenNameDialogOpens = [] { std::raise(SIGTERM); };
+        game.playGame({1, 1, 1, 1, 1});
+        QTRY_VERIFY(!game.form().isVisible());
+        QVERIFY(!QFile::exists(game.resultsFile()));
+        QVERIFY(game.turn().Kirjattu);
+        QCOMPARE(game.turn().HeittoKerta, 0);
+    }
+};
+
+SILMURI_TEST_MAIN(BestListTest)
+#include "bestlist_test.moc"
