@@ -1,4 +1,5 @@
 #include "apptitle.h"
+#include "platform/accessiblefactory.h"
 #include "platform/application.h"
 #include "tformyatzy.h"
 
@@ -9,7 +10,10 @@ int main(int argc, char *argv[])
     Application application(argc, argv);
     application.setTitle(AppTitle);
     application.setHelpFile(HelpFileName);
+    application.useFinnishTranslations();
+    installAccessibleFactory();
     application.setWindowIcon(QIcon(QStringLiteral(":/art/silmuri.svg")));
+    application.setDesktopFileName(QStringLiteral("io.github.silmuri.Silmuri"));
 
     TFormYatzy formYatzy;
     const QRect screen = formYatzy.screen()->availableGeometry();

@@ -36,6 +36,8 @@ void TFormYatzy::FormCreate()
     setWindowTitle(Application::instance()->title());
     NaytaNopat(false);
     turn_.setAll(true);
+    for (int die = 1; die <= game::DiceCount; ++die)
+        describeDie(die);
     faces_ = std::make_unique<game::RandomFaces>(game::millisecondsSinceMidnightUtc());
     for (int row = 0; row < game::RowCount; ++row)
         StringGridPisteet->setCell(0, row, QString::fromUtf8(game::sheetRow(row).label));

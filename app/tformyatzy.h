@@ -111,6 +111,7 @@ private:
     void NaytaHeittoKerta(int heittoKerta);
     void NaytaNopat(bool visible);
     void showPicture(int die);
+    void describeDie(int die);
 
     // The score sheet.
     void StringGridPisteetDrawCell(QPainter &painter, int column, int row, const QRect &rect);

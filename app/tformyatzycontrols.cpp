@@ -116,6 +116,7 @@ QToolButton *TFormYatzy::createSpeedButton(QWidget *parent, const char *name, in
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 6, 25, 25);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setIcon(QIcon(QStringLiteral(":/art/%1.svg").arg(glyph)));
     button->setIconSize(QSize(16, 16));
     button->setAutoRaise(true);
@@ -126,9 +127,11 @@ QToolButton *TFormYatzy::createSpeedButton(QWidget *parent, const char *name, in
 void TFormYatzy::createButtons(QFrame *panelNapit)
 {
     ButtonHeita = new QPushButton(QStringLiteral("&Heitä!"), panelNapit);
+    ButtonHeita->setAccessibleName(QStringLiteral("Heitä"));
     ButtonHeita->setObjectName(QStringLiteral("ButtonHeita"));
     ButtonHeita->setGeometry(18, 7, 141, 33);
     ButtonUusi = new QPushButton(QStringLiteral("&Aloita alusta"), panelNapit);
+    ButtonUusi->setAccessibleName(QStringLiteral("Aloita alusta"));
     ButtonUusi->setObjectName(QStringLiteral("ButtonUusi"));
     ButtonUusi->setGeometry(203, 7, 141, 33);
 }
@@ -144,6 +147,7 @@ void TFormYatzy::createDice(QFrame *panelNopat)
     for (int die = 1; die <= game::DiceCount; ++die) {
         auto *image = new Image(panelNopat);
         image->setObjectName(QStringLiteral("ImageNoppa%1").arg(die));
+        image->setAccessibleName(QStringLiteral("Noppa %1").arg(die));
         image->setGeometry(left, 8, DieSize, DieSize);
         ImageNoppa.at(static_cast<std::size_t>(die - 1)) = image;
         left += DieSize;
@@ -158,6 +162,7 @@ void TFormYatzy::createThrowPanel(QFrame *panelHeittoKerta)
     for (int light = 1; light <= game::Turn::MaxThrows; ++light) {
         auto *panel = new QLabel(QString::number(light), panelHeittoKerta);
         panel->setObjectName(QStringLiteral("Panel%1").arg(light));
+        panel->setAccessibleName(QStringLiteral("Heitto %1").arg(light));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setAlignment(Qt::AlignCenter);
         panel->setFixedWidth(LightWidth);
@@ -167,6 +172,7 @@ void TFormYatzy::createThrowPanel(QFrame *panelHeittoKerta)
     }
     Panel4 = new QLabel(panelHeittoKerta);
     Panel4->setObjectName(QStringLiteral("Panel4"));
+    Panel4->setAccessibleName(QStringLiteral("Ero parhaaseen tulokseen"));
     Panel4->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel4->setAlignment(Qt::AlignCenter);
     Panel4->setFixedWidth(LightWidth);
@@ -174,6 +180,7 @@ void TFormYatzy::createThrowPanel(QFrame *panelHeittoKerta)
 
     GaugePisteetMaksimista = new Gauge(panelHeittoKerta);
     GaugePisteetMaksimista->setObjectName(QStringLiteral("GaugePisteetMaksimista"));
+    GaugePisteetMaksimista->setAccessibleName(QStringLiteral("Pisteet enimmäismäärästä"));
     GaugePisteetMaksimista->setRange(0, game::ScoreSheet::HighestTotal);
     GaugePisteetMaksimista->setForeColor(QColor(0, 0, 255));
     GaugePisteetMaksimista->setFont(withPointSize(font(), 10, true));
@@ -184,6 +191,7 @@ void TFormYatzy::createResultsList(QWidget *panelOikea)
 {
     StringGridParhaat = new StringGrid(3, 101, panelOikea);
     StringGridParhaat->setObjectName(QStringLiteral("StringGridParhaat"));
+    StringGridParhaat->setAccessibleName(QStringLiteral("Parhaat tulokset"));
     StringGridParhaat->setFixedColumns(1);
     StringGridParhaat->setFixedRows(1);
     panelOikea->layout()->addWidget(StringGridParhaat);
@@ -193,6 +201,7 @@ void TFormYatzy::createScoreSheet(QWidget *panelVasen)
 {
     StringGridPisteet = new StringGrid(2, game::RowCount, panelVasen);
     StringGridPisteet->setObjectName(QStringLiteral("StringGridPisteet"));
+    StringGridPisteet->setAccessibleName(QStringLiteral("Pistetaulukko"));
     StringGridPisteet->setFont(withPointSize(font(), 8, true));
     StringGridPisteet->setFixedColumns(1);
     StringGridPisteet->setRowHeight(0, 26);

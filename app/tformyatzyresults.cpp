@@ -97,6 +97,7 @@ void TFormYatzy::NaytaEro()
 {
     const std::int32_t difference = parhaat_.differenceToBest(sheet_.Pisteet);
     Panel4->setText(QString::number(difference));
+    Panel4->setAccessibleDescription(Panel4->text());
     QPalette palette = Panel4->palette();
     palette.setColor(QPalette::WindowText, difference < 0 ? QColor(255, 0, 0) : QColor(0, 128, 0));
     Panel4->setPalette(palette);

@@ -33,6 +33,7 @@ void TFormYatzy::ButtonHeitaClick()
         turn_.roll(die, *faces_);
         Image *image = ImageNoppa.at(static_cast<std::size_t>(die - 1));
         image->setPicture(pictures_.free(turn_.Nopat[die]));
+        describeDie(die);
         image->repaint();
     }
     NaytaNopat(true);
@@ -53,6 +54,7 @@ void TFormYatzy::ImageNoppaClick(int die)
         return;
     turn_.toggle(die);
     showPicture(die);
+    describeDie(die);
     ImageNoppa.at(static_cast<std::size_t>(die - 1))->repaint();
 }
 
@@ -65,6 +67,16 @@ void TFormYatzy::showPicture(int die)
         return;
     Image *image = ImageNoppa.at(static_cast<std::size_t>(die - 1));
     image->setPicture(turn_.isFree(die) ? pictures_.free(face) : pictures_.held(face));
+}
+
+// What a screen reader says of a die: its face and whether it is held.
+void TFormYatzy::describeDie(int die)
+{
+    const int face = turn_.Nopat[die];
+    QString description = QStringLiteral("ei heitetty");
+    if (game::isFace(face))
+        description = QStringLiteral("%1, %2").arg(face).arg(turn_.isFree(die) ? QStringLiteral("vapaa") : QStringLiteral("pidetty"));
+    ImageNoppa.at(static_cast<std::size_t>(die - 1))->setAccessibleDescription(description);
 }
 
 void TFormYatzy::ButtonUusiClick()
@@ -95,9 +107,11 @@ void TFormYatzy::NaytaHeittoKerta(int heittoKerta)
     const bool counting = heittoKerta >= 1 && heittoKerta <= game::Turn::MaxThrows;
     for (int light = 1; light <= game::Turn::MaxThrows; ++light) {
         QLabel *panel = throwLights_.at(static_cast<std::size_t>(light - 1));
+        const bool used = counting && light <= heittoKerta;
         QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, counting && light <= heittoKerta ? clRed : clLime);
+        palette.setColor(QPalette::Window, used ? clRed : clLime);
         panel->setPalette(palette);
+        panel->setAccessibleDescription(used ? QStringLiteral("käytetty") : QStringLiteral("jäljellä"));
     }
 }
 

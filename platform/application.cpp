@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 
 
@@ -12,6 +14,13 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv) {}
 Application::~Application()
 {
     delete helpWindow_;
+}
+
+void Application::useFinnishTranslations()
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (qtTranslator_.load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
+        installTranslator(&qtTranslator_);
 }
 
 QString Application::helpFilePath() const

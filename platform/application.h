@@ -5,6 +5,7 @@
 #include "helpwindow.h"
 
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 
@@ -20,6 +21,10 @@ public:
 
     QString title() const { return title_; }
     void setTitle(const QString &title) { title_ = title; }
+
+    // Makes Qt's own dialogs speak Finnish, when Qt's Finnish translations
+    // are installed.
+    void useFinnishTranslations();
 
     // The help document's file name; it is looked for beside the program and
     // in the data folder of an installed program.
@@ -52,5 +57,6 @@ private:
 
     QString title_;
     QString helpFile_;
+    QTranslator qtTranslator_;
     QPointer<HelpWindow> helpWindow_;
 };

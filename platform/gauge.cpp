@@ -1,5 +1,6 @@
 #include "gauge.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QPainter>
 
@@ -9,23 +10,42 @@ Gauge::Gauge(QWidget *parent) : QWidget(parent) {}
 
 void Gauge::setRange(int minimum, int maximum)
 {
+    const int shownBefore = percentDone();
     minimum_ = minimum;
     maximum_ = std::max(minimum, maximum);
     progress_ = std::clamp(progress_, minimum_, maximum_);
     update();
+    if (percentDone() != shownBefore)
+        tellPercentChange();
 }
 
 void Gauge::setProgress(int progress)
 {
     const int shownBefore = percentDone();
     progress_ = std::clamp(progress, minimum_, maximum_);
-    if (percentDone() != shownBefore)
+    if (percentDone() != shownBefore) {
         update();
+        tellPercentChange();
+    }
+}
+
+// Tells a screen reader, if one is listening, that the shown value changed.
+void Gauge::tellPercentChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleValueChangeEvent event(this, progress_);
+    QAccessible::updateAccessibility(&event);
 }
 
 int Gauge::percentDone() const
 {
     return percentOf(progress_);
+}
+
+QString Gauge::percentText() const
+{
+    return QString::number(percentDone()) + QLatin1Char('%');
 }
 
 int Gauge::percentOf(int progress) const
@@ -59,7 +79,7 @@ void Gauge::paintEvent(QPaintEvent *)
     QFont textFont = font();
     textFont.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(textFont);
-    painter.drawText(inner, Qt::AlignCenter, QString::number(percent) + QLatin1Char('%'));
+    painter.drawText(inner, Qt::AlignCenter, percentText());
     painter.end();
 
     QPainter(this).drawImage(0, 0, image);

@@ -12,11 +12,16 @@ public:
     explicit Gauge(QWidget *parent = nullptr);
 
     void setRange(int minimum, int maximum);
+    int minimum() const { return minimum_; }
+    int maximum() const { return maximum_; }
     int progress() const { return progress_; }
-    // Repaints only when the shown percentage changes.
+    // Repaints, and tells a screen reader, only when the shown percentage
+    // changes.
     void setProgress(int progress);
     // Whole percent of the way from the minimum to the maximum, 0 to 100.
     int percentDone() const;
+    // The percentage as shown, e.g. "57%".
+    QString percentText() const;
 
     void setForeColor(const QColor &color) { foreColor_ = color; }
 
@@ -25,6 +30,7 @@ protected:
 
 private:
     int percentOf(int progress) const;
+    void tellPercentChange();
 
     int minimum_ = 0;
     int maximum_ = 100;

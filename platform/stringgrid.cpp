@@ -1,5 +1,8 @@
 #include "stringgrid.h"
 
+#include "stringgridaccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +18,16 @@ constexpr int DefaultColumnWidth = 64;
 constexpr int DefaultRowHeight = 24;
 constexpr int GridLineWidth = 1;
 constexpr int TextInset = 2;
+
+// Tells a screen reader, if one is listening, about a change in a cell.
+void tellAboutCell(StringGrid *grid, int column, int row, QAccessible::Event type)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(grid, type);
+    event.setChild(StringGridAccessible::childIndex(*grid, column, row));
+    QAccessible::updateAccessibility(&event);
+}
 
 } // namespace
 
@@ -44,6 +57,7 @@ void StringGrid::setCell(int column, int row, const QString &text)
         return;
     stored = text;
     updateCell(column, row);
+    tellAboutCell(this, column, row, QAccessible::NameChanged);
 }
 
 void StringGrid::setFixedColumns(int count)
@@ -96,11 +110,15 @@ void StringGrid::setCurrentCell(int column, int row)
     row = std::clamp(row, fixedRows_, rowCount() - 1);
     updateRange(selection_);
     updateCell(currentColumn_, currentRow_);
+    const bool moved = column != currentColumn_ || row != currentRow_;
     currentColumn_ = column;
     currentRow_ = row;
     selection_ = {column, row, column, row};
     updateCell(column, row);
     scrollIntoView(column, row);
+    // A screen reader follows the focus from cell to cell.
+    if (moved && hasFocus())
+        tellAboutCell(this, column, row, QAccessible::Focus);
 }
 
 void StringGrid::setSelection(const CellRange &range)

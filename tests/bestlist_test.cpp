@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(seen.caption, QStringLiteral("Silmuri 1.22"));
         QCOMPARE(seen.prompt, QStringLiteral("Pääsit parhaiden listalle, kirjoita nimesi:"));
         QCOMPARE(seen.text, QString());
+        QCOMPARE(seen.buttons, (QStringList{"Cancel", "OK"}));
+        QCOMPARE(seen.maxLength, 255);
 
         QCOMPARE(name(game, 1), QStringLiteral("Maija") + Blanks20);
         QCOMPARE(result(game, 1), QStringLiteral("70"));

@@ -69,7 +69,12 @@ void GameWindow::answerNameDialog()
         return;
     }
     auto *edit = dialog->findChild<QLineEdit *>();
-    nameDialogsSeen.push_back({dialog->windowTitle(), dialog->labelText(), edit->text(), edit->selectedText() == edit->text()});
+    QStringList buttons;
+    for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+        buttons << button->text();
+    buttons.sort();
+    nameDialogsSeen.push_back({dialog->windowTitle(), dialog->labelText(), edit->text(), edit->selectedText() == edit->text(),
+                               buttons, edit->maxLength()});
     std::optional<QString> answer;
     if (!nameAnswers.empty()) {
         answer = nameAnswers.front();

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -31,6 +32,8 @@ struct SeenNameDialog {
     QString prompt;
     QString text;
     bool allSelected = false;
+    QStringList buttons;
+    int maxLength = 0;
 };
 
 // The game's window, shown and active, with dice that roll scripted faces,

@@ -136,6 +136,13 @@ private slots:
         QVERIFY(game.form().isVisible());
     }
 
+    void qtDialogsSpeakFinnish()
+    {
+        QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Tulosta"));
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Otsikko"), QStringLiteral("Teksti"), QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::No)->text().remove(QLatin1Char('&')), QStringLiteral("Ei"));
+    }
+
     // A handler that fails shows the error in a box; the game goes on.
     void anEscapedErrorIsShownAndTheGameGoesOn()
     {

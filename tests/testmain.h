@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/apptitle.h"
+#include "platform/accessiblefactory.h"
 #include "platform/application.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@
         Application application(argc, argv);             \
         application.setTitle(AppTitle);                  \
         application.setHelpFile(HelpFileName);           \
+        application.useFinnishTranslations();            \
+        installAccessibleFactory();                      \
         TestObject test;                                 \
         return QTest::qExec(&test, argc, argv);          \
     }

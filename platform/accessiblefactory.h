@@ -1,0 +1,7 @@
+#pragma once
+
+// Lets screen readers read the score tables and the gauge: installs the
+// accessible interfaces of StringGrid and Gauge. Call it before the window is
+// made, as Qt keeps the interface it first hands out for a widget; calling it
+// again does nothing.
+void installAccessibleFactory();

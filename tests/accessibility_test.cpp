@@ -1,0 +1,116 @@
+// What a screen reader finds in the window: every control named in Finnish,
+// the dice with their faces, the throw lights, the difference, the gauge and
+// the score sheet as a table of labels and scores.
+
+#include "gamewindow.h"
+#include "platform/image.h"
+#include "platform/stringgrid.h"
+#include "testmain.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+QString name(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+}
+
+QString description(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyControlHasAFinnishName_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addRow("throw") << "ButtonHeita" << "Heitä";
+        QTest::addRow("new game") << "ButtonUusi" << "Aloita alusta";
+        QTest::addRow("print list") << "ButtonPrint" << "Tulosta parhaat tulokset";
+        QTest::addRow("print top result") << "ButtonPrint2" << "Tulosta huipputulos";
+        QTest::addRow("close") << "ButtonSulje" << "Sulje Silmuri";
+        QTest::addRow("help") << "ButtonOhje" << "Avaa ohjetiedosto";
+        QTest::addRow("die 3") << "ImageNoppa3" << "Noppa 3";
+        QTest::addRow("light 2") << "Panel2" << "Heitto 2";
+        QTest::addRow("difference") << "Panel4" << "Ero parhaaseen tulokseen";
+        QTest::addRow("gauge") << "GaugePisteetMaksimista" << "Pisteet enimmäismäärästä";
+        QTest::addRow("score sheet") << "StringGridPisteet" << "Pistetaulukko";
+        QTest::addRow("results list") << "StringGridParhaat" << "Parhaat tulokset";
+    }
+
+    void everyControlHasAFinnishName()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        GameWindow game;
+        QObject *widget = game.form().findChild<QObject *>(control);
+        QVERIFY(widget);
+        QCOMPARE(::name(widget), name);
+    }
+
+    void diceSayTheirFaceAndWhetherHeld()
+    {
+        GameWindow game;
+        QCOMPARE(description(game.die(1)), QStringLiteral("ei heitetty"));
+        game.throwDice({4, 2, 6, 1, 5});
+        QCOMPARE(description(game.die(1)), QStringLiteral("4, vapaa"));
+        game.key(Qt::Key_3);
+        QCOMPARE(description(game.die(3)), QStringLiteral("6, pidetty"));
+        QTest::mouseClick(game.buttonUusi(), Qt::LeftButton);
+        QCOMPARE(description(game.die(3)), QStringLiteral("6, vapaa"));
+    }
+
+    void lightsAndDifferenceSayTheirValues()
+    {
+        GameWindow game;
+        game.throwDice({4, 2, 6, 1, 5});
+        QCOMPARE(description(game.light(1)), QStringLiteral("käytetty"));
+        QCOMPARE(description(game.light(2)), QStringLiteral("jäljellä"));
+        QCOMPARE(description(game.control<QLabel>("Panel4")), QStringLiteral("0"));
+        game.pressScore(15);
+        QCOMPARE(description(game.control<QLabel>("Panel4")), QStringLiteral("18"));
+        QCOMPARE(description(game.light(1)), QStringLiteral("jäljellä"));
+    }
+
+    void theScoreSheetIsATableOfLabelsAndScores()
+    {
+        GameWindow game;
+        game.throwDice({6, 6, 6, 2, 3});
+        game.pressScore(5);
+        QAccessibleInterface *sheet = QAccessible::queryAccessibleInterface(game.sheetGrid());
+        QCOMPARE(sheet->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = sheet->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->rowCount(), 18);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(table->rowDescription(5), QStringLiteral("Kuutoset"));
+        QCOMPARE(table->cellAt(5, 1)->text(QAccessible::Name), QStringLiteral("18"));
+        QCOMPARE(table->cellAt(17, 0)->text(QAccessible::Name), QStringLiteral("YHTEENSÄ"));
+        QCOMPARE(table->cellAt(17, 1)->text(QAccessible::Name), QStringLiteral("18"));
+    }
+
+    void theGaugeSaysItsPercentage()
+    {
+        GameWindow game;
+        game.throwDice({6, 6, 6, 6, 6});
+        game.pressScore(16);
+        QAccessibleInterface *gauge = QAccessible::queryAccessibleInterface(game.form().findChild<QWidget *>("GaugePisteetMaksimista"));
+        QCOMPARE(gauge->role(), QAccessible::ProgressBar);
+        QCOMPARE(gauge->text(QAccessible::Value), QStringLiteral("13%"));
+        QCOMPARE(gauge->valueInterface()->currentValue().toInt(), 50);
+        QCOMPARE(gauge->valueInterface()->maximumValue().toInt(), 374);
+    }
+};
+
+SILMURI_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
