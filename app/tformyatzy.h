@@ -46,23 +46,16 @@ public:
 
     const game::Turn &turn() const { return turn_; }
     const game::ScoreSheet &sheet() const { return sheet_; }
-    const results::BestResults &parhaat() const { return parhaat_; }
     bool listaMuuttunut() const { return ListaMuuttunut; }
     const QString &nimi() const { return Nimi; }
-
-    // Where the best results are kept between runs.
-    static QString bestResultsPath();
 
     // The window's size at 96 dots per inch.
     static constexpr QSize DesignedSize{575, 457};
 
     void ButtonHeitaClick();
     void ButtonUusiClick();
-    void ImageNoppa1Click() { ImageNoppaClick(1); }
-    void ImageNoppa2Click() { ImageNoppaClick(2); }
-    void ImageNoppa3Click() { ImageNoppaClick(3); }
-    void ImageNoppa4Click() { ImageNoppaClick(4); }
-    void ImageNoppa5Click() { ImageNoppaClick(5); }
+    // The click of a die, and its digit key: holds or frees die 1 to 5.
+    void ImageNoppaClick(int die);
     void ButtonPrintClick(QObject *sender);
     void ButtonSuljeClick();
     void ButtonOhjeClick();
@@ -107,7 +100,6 @@ private:
     void FormResize();
 
     // The turn.
-    void ImageNoppaClick(int die);
     void NaytaHeittoKerta(int heittoKerta);
     void NaytaNopat(bool visible);
     void showPicture(int die);
@@ -124,16 +116,17 @@ private:
     void showScores();
 
     // The best results.
+    static QString bestResultsPath();
     void FormClose();
     void LataaParhaat();
     void TallennaParhaat();
     void showResults();
-
-    // The printouts.
-    void printPrintout(bool list);
     void NaytaEro();
     void NaytaSijoitus();
     void TarkistaParhaat();
+
+    // The printouts.
+    void printPrintout(bool list);
 
     game::Turn turn_;
     game::ScoreSheet sheet_;
@@ -156,7 +149,6 @@ private:
     QToolButton *ButtonOhje = nullptr;
     QPushButton *ButtonHeita = nullptr;
     QPushButton *ButtonUusi = nullptr;
-    QFrame *PanelNopat = nullptr;
     std::array<Image *, game::DiceCount> ImageNoppa{};
     std::array<QLabel *, game::Turn::MaxThrows> throwLights_{};
     QLabel *Panel4 = nullptr;

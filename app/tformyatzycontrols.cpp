@@ -84,8 +84,7 @@ void TFormYatzy::createRightSide(QWidget *panelPeli)
     PanelSulje = addTopPanel(column, "PanelSulje", 36, QFrame::Panel | QFrame::Raised);
     createTopPanel(PanelSulje);
     createButtons(addTopPanel(column, "PanelNapit", 47, QFrame::NoFrame));
-    PanelNopat = addTopPanel(column, "PanelNopat", 80, QFrame::Panel | QFrame::Sunken);
-    createDice(PanelNopat);
+    createDice(addTopPanel(column, "PanelNopat", 80, QFrame::Panel | QFrame::Sunken));
     createThrowPanel(addTopPanel(column, "PanelHeittoKerta", 39, QFrame::Panel | QFrame::Sunken));
     createResultsList(panelOikea);
 }

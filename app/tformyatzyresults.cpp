@@ -24,6 +24,7 @@ constexpr int TopRowAtTheEnd = 92;
 
 } // namespace
 
+// The file lies directly in the user's configuration folder.
 QString TFormYatzy::bestResultsPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Silmuri.ini");

@@ -253,6 +253,17 @@ private slots:
         QVERIFY(qAbs(printed.lines.back().y - points(300)) < 4);
     }
 
+    void otherModifiersPrintNothing()
+    {
+        GameWindow game;
+        answerPrintDialog(game);
+        game.key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        game.key(Qt::Key_L, Qt::AltModifier);
+        game.key(Qt::Key_T, Qt::AltModifier);
+        game.key(Qt::Key_L);
+        QCOMPARE(dialogs_, 0);
+    }
+
     void cancellingPrintsNothing()
     {
         GameWindow game;
