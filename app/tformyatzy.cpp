@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent)
 {
@@ -72,19 +73,17 @@ void TFormYatzy::FormResize()
     StringGridParhaat->setColumnWidth(2, w2 / 4 - 8);
 }
 
-// The window cannot be resized by dragging, but it can be maximised: the size
-// is fixed only while the window is in its normal state.
-void TFormYatzy::changeEvent(QEvent *event)
+// The window keeps its designed size, but it can be maximised. Window
+// managers do not maximise a window whose size is fixed, so the size is left
+// free and a window that is dragged to another size springs back to it.
+void TFormYatzy::resizeEvent(QResizeEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & Qt::WindowMaximized) {
-            setMinimumSize(DesignedSize);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (!(windowState() & Qt::WindowMinimized)) {
-            setFixedSize(DesignedSize);
-        }
-    }
-    QWidget::changeEvent(event);
+    QWidget::resizeEvent(event);
+    if (windowState() == Qt::WindowNoState && size() != DesignedSize)
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() == Qt::WindowNoState)
+                resize(DesignedSize);
+        });
 }
 
 void TFormYatzy::ButtonSuljeClick()

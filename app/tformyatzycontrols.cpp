@@ -59,8 +59,7 @@ void TFormYatzy::createControls()
 {
     setFont(withPointSize(font(), 8));
     resize(DesignedSize);
-    setFixedSize(DesignedSize);
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setMinimumSize(DesignedSize);
 
     QFrame *panelPeli = createPanel(this, "PanelPeli");
     fillWith(this, QBoxLayout::LeftToRight)->addWidget(panelPeli);

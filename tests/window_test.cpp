@@ -132,11 +132,14 @@ private slots:
         QCOMPARE(sheet->columnWidth(1), 84);
     }
 
-    void cannotBeResizedInItsNormalState()
+    void draggedToAnotherSizeItSpringsBack()
     {
         GameWindow game;
         QCOMPARE(game.form().minimumSize(), QSize(575, 457));
-        QCOMPARE(game.form().maximumSize(), QSize(575, 457));
+        game.form().resize(700, 520);
+        QCOMPARE(game.form().width(), 700);
+        QTRY_COMPARE(game.form().size(), QSize(575, 457));
+        QTRY_COMPARE(game.sheetGrid()->columnWidth(0), 126);
     }
 
     void tabOrder()
