@@ -132,6 +132,9 @@ void TFormYatzy::createButtons(QFrame *panelNapit)
     ButtonUusi->setAccessibleName(QStringLiteral("Aloita alusta"));
     ButtonUusi->setObjectName(QStringLiteral("ButtonUusi"));
     ButtonUusi->setGeometry(203, 7, 141, 33);
+    // Enter presses the focused button, as Space does.
+    ButtonHeita->setAutoDefault(true);
+    ButtonUusi->setAutoDefault(true);
 }
 
 void TFormYatzy::createDice(QFrame *panelNopat)

@@ -202,6 +202,19 @@ private slots:
         QTRY_COMPARE(game.turn().HeittoKerta, 0);
     }
 
+    void enterOrSpacePressesTheFocusedButton()
+    {
+        GameWindow game;
+        game.faces().add({1, 2, 3, 4, 5, 6, 6, 6, 6, 6});
+        game.key(Qt::Key_Return);
+        QCOMPARE(game.turn().HeittoKerta, 1);
+        game.key(Qt::Key_Space);
+        QCOMPARE(game.turn().HeittoKerta, 2);
+        game.buttonUusi()->setFocus();
+        game.key(Qt::Key_Return);
+        QCOMPARE(game.turn().HeittoKerta, 0);
+    }
+
     void lightsArePaintedInTheirColours()
     {
         GameWindow game;
