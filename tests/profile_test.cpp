@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -137,8 +138,8 @@ private slots:
 
     void aFailedSaveLeavesTheOldFile()
     {
-        if (QFileInfo(QDir::rootPath()).isWritable() && ::geteuid() == 0)
-            QSKIP("Permissions do not stop root.");
+        if (::geteuid() == 0)
+            QSKIP("Permissions do not stop root; the next test blocks the file another way.");
         writeAll(path(), "[Silmuri Parhaat]\n1=Vanha;100\n");
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner));
         ProfileFile profile(path());
