@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Gauge;
 class HiddenMenu;
@@ -116,7 +117,6 @@ private:
     void showScores();
 
     // The best results.
-    static QString bestResultsPath();
     void FormClose();
     void LataaParhaat();
     void TallennaParhaat();
@@ -133,6 +133,7 @@ private:
     std::unique_ptr<game::FaceSource> faces_;
     DiePictures pictures_;
     results::BestResults parhaat_;
+    std::vector<results::Entry> entries_; // entered in this run, not yet saved
     bool ListaMuuttunut = false;
     QString Nimi;
     std::unique_ptr<QPrinter> printer_;

@@ -4,31 +4,22 @@
 #include "tformyatzy.h"
 
 #include "platform/inputquery.h"
-#include "platform/profilefile.h"
 #include "platform/stringgrid.h"
+#include "results/bestresultsfile.h"
 #include "results/entryname.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
 
-const QString Section = QStringLiteral("Silmuri Parhaat");
-const QString DefaultValue = QStringLiteral("-;0");
 constexpr int NameColumn = 1;
 constexpr int ResultColumn = 2;
 // With no lower result the last row is marked, the list scrolled to its end.
 constexpr int TopRowAtTheEnd = 92;
 
 } // namespace
-
-// The file lies directly in the user's configuration folder.
-QString TFormYatzy::bestResultsPath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Silmuri.ini");
-}
 
 void TFormYatzy::LataaParhaat()
 {
@@ -37,20 +28,16 @@ void TFormYatzy::LataaParhaat()
     StringGridParhaat->setCell(NameColumn, 0, QStringLiteral("Nimi"));
     StringGridParhaat->setCell(ResultColumn, 0, QStringLiteral("Tulos"));
 
-    const ProfileFile file(bestResultsPath());
-    for (int place = 1; place <= results::BestResults::Places; ++place) {
-        const QString value = file.readString(Section, QString::number(place), DefaultValue);
-        parhaat_.setRow(place, results::splitListValue(value.toStdString()));
-    }
+    parhaat_ = results::BestResultsFile().load();
     showResults();
 }
 
+// The file is read again and this run's entries are entered into it, so that
+// what another copy of the game saved meanwhile stays in the list.
 void TFormYatzy::TallennaParhaat()
 {
-    ProfileFile file(bestResultsPath());
-    for (int place = 1; place <= results::BestResults::Places; ++place)
-        file.writeString(Section, QString::number(place), QString::fromStdString(results::joinListValue(parhaat_.row(place))));
-    file.save();
+    results::BestResultsFile().save(entries_);
+    entries_.clear();
 }
 
 void TFormYatzy::FormClose()
@@ -116,8 +103,8 @@ void TFormYatzy::NaytaSijoitus()
 
 void TFormYatzy::TarkistaParhaat()
 {
-    const auto place = parhaat_.placeFor(sheet_.Pisteet);
-    if (!place)
+    const std::int32_t total = sheet_.Pisteet;
+    if (!parhaat_.placeFor(total))
         return;
     QString name = Nimi;
     if (!InputQuery(Application::instance()->title(), QStringLiteral("Pääsit parhaiden listalle, kirjoita nimesi:"), name, this))
@@ -126,6 +113,8 @@ void TFormYatzy::TarkistaParhaat()
     PanelSulje->repaint();
     ListaMuuttunut = true;
     Nimi = results::entryName(name);
-    parhaat_.insert(*place, {Nimi.toStdString(), std::to_string(sheet_.Pisteet)});
+    const results::Entry entry{Nimi.toStdString(), total};
+    parhaat_.enter(entry);
+    entries_.push_back(entry);
     showResults();
 }

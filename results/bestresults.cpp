@@ -33,6 +33,12 @@ void BestResults::insert(int place, ListRow row)
     *at = std::move(row);
 }
 
+void BestResults::enter(const Entry &entry)
+{
+    if (const auto place = placeFor(entry.total))
+        insert(*place, {entry.name, std::to_string(entry.total)});
+}
+
 std::int32_t BestResults::differenceToBest(std::int32_t total) const
 {
     const auto best = game::cellNumber(row(1).result);

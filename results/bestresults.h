@@ -5,8 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace results {
+
+// A result that entered the list in this run: the name as the list stores it,
+// and the total.
+struct Entry {
+    std::string name;
+    std::int32_t total = 0;
+};
 
 // The hundred best results, best first. The order holds only because every
 // entry is inserted at its place: the list as loaded is neither sorted nor
@@ -24,6 +32,9 @@ public:
     // Puts the row at its place; the rows from there down move one place
     // lower, and the last one drops out.
     void insert(int place, ListRow row);
+    // Inserts the entry at the place of its total; nothing when no result is
+    // lower.
+    void enter(const Entry &entry);
     // The total minus the best result; 0 when the best result is not a
     // number or the difference is out of the signed 32-bit range.
     std::int32_t differenceToBest(std::int32_t total) const;

@@ -1,5 +1,7 @@
 #include "entryname.h"
 
+#include "characters.h"
+
 namespace results {
 
 QString entryName(const QString &typed)
@@ -9,9 +11,9 @@ QString entryName(const QString &typed)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     }
-    if (name.size() < 30)
+    if (characterCount(name) < 30)
         name += QString(30, QLatin1Char(' '));
-    return name.left(NameWidth);
+    return firstCharacters(name, NameWidth);
 }
 
 } // namespace results

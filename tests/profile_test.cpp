@@ -1,18 +1,22 @@
 // The INI file as the best-results list reads and writes it, on real files
 // in a temporary folder.
 
-#include "platform/filetext.h"
-#include "platform/initext.h"
-#include "platform/profilefile.h"
+#include "results/filetext.h"
+#include "results/initext.h"
+#include "results/profilefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <random>
 #include <unistd.h>
+
+using results::IniText;
+using results::ProfileFile;
 
 namespace {
 
@@ -22,6 +26,13 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text in UTF-16, after its byte-order mark.
+QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
+{
+    QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
+    return encode(text);
 }
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -63,7 +74,10 @@ private slots:
         QTest::addRow("empty value is not the default") << QByteArray("[Silmuri Parhaat]\n1=\n") << "1" << "";
         QTest::addRow("CR LF") << QByteArray("[Silmuri Parhaat]\r\n1=A;5\r\n2=B;4\r\n") << "2" << "B;4";
         QTest::addRow("no newline at the end") << QByteArray("[Silmuri Parhaat]\n1=A;5") << "1" << "A;5";
+        QTest::addRow("CR alone") << QByteArray("[Silmuri Parhaat]\r1=A;5\r2=B;4\r") << "2" << "B;4";
         QTest::addRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Silmuri Parhaat]\n1=A;5\n") << "1" << "A;5";
+        QTest::addRow("UTF-16 little-endian") << utf16(QStringLiteral("[Silmuri Parhaat]\r\n1=Mäkelä;5\r\n"), QStringConverter::Utf16LE) << "1" << QStringLiteral("Mäkelä;5");
+        QTest::addRow("UTF-16 big-endian") << utf16(QStringLiteral("[Silmuri Parhaat]\n2=Ö;7\n"), QStringConverter::Utf16BE) << "2" << QStringLiteral("Ö;7");
         QTest::addRow("letter case of names") << QByteArray("[silmuri parhaat]\n 1 =A;5\n") << "1" << "A;5";
         QTest::addRow("first of two keys") << QByteArray("[Silmuri Parhaat]\n1=A;5\n1=B;6\n") << "1" << "A;5";
         QTest::addRow("key in another section") << QByteArray("[Muu]\n1=x;1\n[Silmuri Parhaat]\n2=y;2\n") << "1" << "-;0";
@@ -82,14 +96,6 @@ private slots:
         QCOMPARE(read(file, key), value);
     }
 
-    void longValuesAreCut()
-    {
-        const QByteArray name(1500, 'a');
-        QCOMPARE(read("[Silmuri Parhaat]\n1=" + name + "\n", "1"), QString(1023, QLatin1Char('a')));
-        const QString finnish = QString(1200, QChar(0xE4));
-        QCOMPARE(read("[Silmuri Parhaat]\n1=" + finnish.toUtf8() + "\n", "1"), QString(1023, QChar(0xE4)));
-    }
-
     void manyKeysAndLongLines()
     {
         QByteArray file = "[Silmuri Parhaat]\n";
@@ -99,8 +105,8 @@ private slots:
         writeAll(path(), file);
         ProfileFile profile(path());
         QCOMPARE(profile.readString(Section, "100", "-;0"), QStringLiteral("n100;100"));
-        profile.writeString(Section, "1", "uusi;374");
-        profile.save();
+        profile.writeStrings(Section, {{"1", "uusi;374"}});
+        QVERIFY(profile.save());
         const QByteArray saved = readAll(path());
         QVERIFY(saved.contains("\n1=uusi;374\n"));
         QVERIFY(saved.contains("\n10000=n10000;10000\n"));
@@ -111,9 +117,8 @@ private slots:
     {
         writeAll(path(), "; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=A;5\r\nx=jotain\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n");
         ProfileFile profile(path());
-        profile.writeString(Section, "1", "B;6");
-        profile.writeString(Section, "2", "C;7");
-        profile.save();
+        profile.writeStrings(Section, {{"1", "B;6"}, {"2", "C;7"}});
+        QVERIFY(profile.save());
         QCOMPARE(readAll(path()), QByteArray("; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=B;6\r\nx=jotain\r\n2=C;7\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n"));
     }
 
@@ -121,16 +126,16 @@ private slots:
     {
         const QString nested = folder_.filePath(QStringLiteral("uusi/kansio/Silmuri.ini"));
         ProfileFile profile(nested);
-        profile.writeString(Section, "1", QStringLiteral("Äijä;10"));
-        profile.save();
+        profile.writeStrings(Section, {{"1", QStringLiteral("Äijä;10")}});
+        QVERIFY(profile.save());
         QCOMPARE(readAll(nested), QByteArray("[Silmuri Parhaat]\n1=\xC3\x84ij\xC3\xA4;10\n"));
     }
 
     void aValueNeverBreaksALine()
     {
         ProfileFile profile(path());
-        profile.writeString(Section, "1", QStringLiteral("Pahis\n[Muu]\r\n2=huijaus;999"));
-        profile.save();
+        profile.writeStrings(Section, {{"1", QStringLiteral("Pahis\n[Muu]\r\n2=huijaus;999")}});
+        QVERIFY(profile.save());
         ProfileFile again(path());
         QCOMPARE(again.readString(Section, "2", "-;0"), QStringLiteral("-;0"));
         QCOMPARE(again.readString(Section, "1", "-;0"), QStringLiteral("Pahis [Muu]  2=huijaus;999"));
@@ -143,25 +148,10 @@ private slots:
         writeAll(path(), "[Silmuri Parhaat]\n1=Vanha;100\n");
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner));
         ProfileFile profile(path());
-        profile.writeString(Section, "1", "Uusi;200");
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, profile.save());
+        profile.writeStrings(Section, {{"1", "Uusi;200"}});
+        QVERIFY(!profile.save());
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         QCOMPARE(readAll(path()), QByteArray("[Silmuri Parhaat]\n1=Vanha;100\n"));
-    }
-
-    void saveErrorNamesTheFile()
-    {
-        // A folder where the file should be: nothing can be written there.
-        QVERIFY(QDir(folder_.path()).mkpath(QStringLiteral("Silmuri.ini")));
-        ProfileFile profile(path());
-        profile.writeString(Section, "1", "Uusi;200");
-        try {
-            profile.save();
-            QFAIL("The save did not fail.");
-        } catch (const std::runtime_error &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("Unable to write to Silmuri.ini"));
-        }
-        QVERIFY(QDir(folder_.path()).rmdir(QStringLiteral("Silmuri.ini")));
     }
 
     // A writer killed at any moment leaves a whole file: the old one or a
@@ -206,7 +196,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(utf8FromFileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))), text);
+        QCOMPARE(QString::fromStdString(results::utf8FromFileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))), text);
     }
 };
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+namespace results {
+
 namespace {
 
 // The characters of Windows-1252 from 0x80 to 0x9F; the five bytes that it
@@ -90,12 +92,4 @@ std::string utf8FromFileText(std::string_view bytes)
     return text;
 }
 
-std::string firstCharacters(std::string_view utf8, std::size_t count)
-{
-    std::size_t at = 0;
-    for (std::size_t taken = 0; taken < count && at < utf8.size(); ++taken) {
-        const std::size_t length = sequenceLength(utf8, at);
-        at += length == 0 ? 1 : length;
-    }
-    return std::string(utf8.substr(0, at));
-}
+} // namespace results

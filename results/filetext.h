@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace results {
+
 // Text read from a file written on this system (UTF-8) or on a system with an
 // 8-bit Western code page (Windows-1252): bytes that are valid UTF-8 are taken
 // as UTF-8, anything else as Windows-1252. The result is UTF-8.
@@ -10,5 +12,4 @@ std::string utf8FromFileText(std::string_view bytes);
 
 bool isValidUtf8(std::string_view bytes);
 
-// The text cut to at most `count` characters, never inside a character.
-std::string firstCharacters(std::string_view utf8, std::size_t count);
+} // namespace results

@@ -1,6 +1,9 @@
 #include "initext.h"
 
 #include <algorithm>
+#include <functional>
+
+namespace results {
 
 namespace {
 
@@ -63,18 +66,16 @@ IniText IniText::parse(std::string_view bytes)
         text.byteOrderMark_ = true;
         bytes.remove_prefix(ByteOrderMark.size());
     }
+    bool firstBreak = true;
     while (!bytes.empty()) {
-        const auto end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-            if (text.lines_.empty())
-                text.lineBreak_ = "\r\n";
-        }
-        text.lines_.emplace_back(line);
+        const auto end = bytes.find_first_of("\r\n");
+        text.lines_.emplace_back(bytes.substr(0, end));
         if (end == std::string_view::npos)
             break;
-        bytes.remove_prefix(end + 1);
+        const std::size_t breakLength = bytes.substr(end, 2) == "\r\n" ? 2 : 1;
+        if (std::exchange(firstBreak, false))
+            text.lineBreak_ = std::string(bytes.substr(end, breakLength));
+        bytes.remove_prefix(end + breakLength);
     }
     text.index();
     return text;
@@ -104,19 +105,25 @@ std::optional<std::string> IniText::value(std::string_view section, std::string_
     return std::string(keyAndValueOf(lines_[found->second])->second);
 }
 
-void IniText::setValue(std::string_view section, std::string_view key, std::string_view value)
+void IniText::setValues(std::string_view section, const std::vector<KeyValue> &values)
 {
-    const std::string line = std::string(key) + '=' + oneLine(value);
-    const auto found = keys_.find(Name{folded(section), folded(key)});
-    if (found != keys_.end()) {
-        lines_[found->second] = line;
-        return;
+    const std::string sectionName = folded(section);
+    std::vector<std::string> newLines;
+    for (const auto &[key, value] : values) {
+        std::string line = key + '=' + oneLine(value);
+        const auto found = keys_.find(Name{sectionName, folded(key)});
+        if (found != keys_.end())
+            lines_[found->second] = std::move(line);
+        else
+            newLines.push_back(std::move(line));
     }
-    if (const auto end = sectionEnd(folded(section))) {
-        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*end), line);
+    if (newLines.empty())
+        return;
+    if (const auto end = sectionEnd(sectionName)) {
+        lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(*end), newLines.begin(), newLines.end());
     } else {
         lines_.push_back('[' + std::string(section) + ']');
-        lines_.push_back(line);
+        lines_.insert(lines_.end(), newLines.begin(), newLines.end());
     }
     index();
 }
@@ -139,7 +146,17 @@ std::optional<std::size_t> IniText::sectionEnd(const std::string &section) const
 std::string IniText::bytes() const
 {
     std::string text = byteOrderMark_ ? std::string(ByteOrderMark) : std::string();
-    for (const auto &line : lines_)
-        text += line + lineBreak_;
+    for (const auto &line : lines_) {
+        text += line;
+        text += lineBreak_;
+    }
     return text;
 }
+
+std::size_t IniText::NameHash::operator()(const Name &name) const
+{
+    const std::hash<std::string> hash;
+    return hash(name.first) * 31 + hash(name.second);
+}
+
+} // namespace results

@@ -1,0 +1,122 @@
+#include "bestresultsfile.h"
+
+#include "characters.h"
+#include "profilefile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+#include <pwd.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace results {
+
+namespace {
+
+const QString FileName = QStringLiteral("Silmuri.ini");
+const QString Section = QStringLiteral("Silmuri Parhaat");
+const QString DefaultValue = QStringLiteral("-;0");
+// Two copies of the game save at the same moment only by chance, and a save
+// takes well under a second; a copy that died holding the lock is noticed at
+// once.
+constexpr int LockWait = 2000; // milliseconds
+
+QString homeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
+        return QFile::decodeName(user->pw_dir);
+    return QDir::homePath();
+}
+
+// The base-directory rules ignore a relative $XDG_CONFIG_HOME.
+QString configFolder()
+{
+    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (QDir::isAbsolutePath(configHome))
+        return configHome;
+    return homeFolder() + QStringLiteral("/.config");
+}
+
+// A value longer than the profile functions read keeps its result, after
+// its last ";": the name is cut to make room.
+ListRow rowOf(const QString &value)
+{
+    if (characterCount(value) <= BestResultsFile::LongestValue)
+        return splitListValue(value.toStdString());
+    const qsizetype separator = value.lastIndexOf(QLatin1Char(';'));
+    const QString result = value.mid(separator + 1);
+    const qsizetype room = BestResultsFile::LongestValue - 1 - characterCount(result);
+    if (separator < 0 || room < 0)
+        return splitListValue(firstCharacters(value, BestResultsFile::LongestValue).toStdString());
+    return {firstCharacters(value.left(separator), room).toStdString(), result.toStdString()};
+}
+
+BestResults listOf(const ProfileFile &file)
+{
+    BestResults list;
+    for (int place = 1; place <= BestResults::Places; ++place)
+        list.setRow(place, rowOf(file.readString(Section, QString::number(place), DefaultValue)));
+    return list;
+}
+
+QString whyNotRead(FileContents::Status status)
+{
+    switch (status) {
+    case FileContents::Status::NotRegular: return QStringLiteral("se ei ole tavallinen tiedosto");
+    case FileContents::Status::TooLarge: return QStringLiteral("se on suurempi kuin 16 Mt");
+    case FileContents::Status::Unreadable: return QStringLiteral("sitä ei voi lukea");
+    case FileContents::Status::Read:
+    case FileContents::Status::Missing: break;
+    }
+    return {};
+}
+
+[[noreturn]] void failToWrite()
+{
+    throw std::runtime_error("Unable to write to " + FileName.toStdString());
+}
+
+} // namespace
+
+QString BestResultsFile::defaultPath()
+{
+    return configFolder() + QLatin1Char('/') + FileName;
+}
+
+BestResultsFile::BestResultsFile(QString path) : path_(std::move(path)) {}
+
+BestResults BestResultsFile::load() const
+{
+    const ProfileFile file(path_);
+    if (const QString why = whyNotRead(file.status()); !why.isEmpty())
+        qWarning().noquote() << QStringLiteral("%1: parhaita tuloksia ei lueta, koska %2. Lista alkaa tyhjänä, eikä tiedostoa kirjoiteta.").arg(path_, why);
+    return listOf(file);
+}
+
+void BestResultsFile::save(const std::vector<Entry> &entries) const
+{
+    const auto target = replaceablePath(path_);
+    if (!target || !QDir().mkpath(QFileInfo(*target).absolutePath()))
+        failToWrite();
+    QLockFile lock(*target + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWait))
+        failToWrite();
+
+    ProfileFile file(*target);
+    BestResults list = listOf(file);
+    for (const Entry &entry : entries)
+        list.enter(entry);
+    QList<QPair<QString, QString>> values;
+    for (int place = 1; place <= BestResults::Places; ++place)
+        values.append({QString::number(place), QString::fromStdString(joinListValue(list.row(place)))});
+    file.writeStrings(Section, values);
+    if (!file.save())
+        failToWrite();
+}
+
+} // namespace results
