@@ -32,6 +32,21 @@ void TFormYatzy::useFaceSource(std::unique_ptr<game::FaceSource> faces)
     faces_ = std::move(faces);
 }
 
+bool TFormYatzy::takesInput() const
+{
+    return runningHandlers_ == 0 && !QApplication::activeModalWidget();
+}
+
+bool TFormYatzy::runHandler(const std::function<void()> &handler)
+{
+    ++runningHandlers_;
+    const bool succeeded = Application::run(handler);
+    --runningHandlers_;
+    if (runningHandlers_ == 0 && endRequested_)
+        QMetaObject::invokeMethod(this, &TFormYatzy::endOnRequest, Qt::QueuedConnection);
+    return succeeded;
+}
+
 void TFormYatzy::FormCreate()
 {
     setWindowTitle(Application::instance()->title());

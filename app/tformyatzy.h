@@ -81,19 +81,24 @@ private:
     void createMenu();
     void connectControls();
 
-    // A handler bound to an event; an error escaping it is shown. A request
-    // to end the program that arrives while a handler runs waits for its end.
+    // A handler bound to an event. It runs only while the window takes
+    // input: no other handler running, no modal dialog open. What a dialog's
+    // own event loop lets through meanwhile, such as the delayed click that a
+    // button's mnemonic makes, is dropped, so nothing can change the game
+    // between the last recording and its entry into the list.
     template <typename Handler>
     auto guarded(Handler handler)
     {
         return [this, handler] {
-            ++runningHandlers_;
-            Application::run(handler);
-            --runningHandlers_;
-            if (runningHandlers_ == 0 && endRequested_)
-                endOnRequest();
+            if (takesInput())
+                runHandler(handler);
         };
     }
+    bool takesInput() const;
+    // Runs a handler; an error that escapes it is shown, and the result is
+    // then false. A request to end the program that arrives while a handler
+    // runs waits for its end.
+    bool runHandler(const std::function<void()> &handler);
     // Ends the program as its close box does, when the system asks it to.
     void endOnRequest();
 

@@ -243,7 +243,7 @@ void TFormYatzy::connectControls()
     StringGridPisteet->setCellPainter([this](QPainter &painter, int column, int row, const QRect &rect) {
         StringGridPisteetDrawCell(painter, column, row, rect);
     });
-    connect(StringGridPisteet, &StringGrid::keyDown, this, [this](int key) { Application::run([this, key] { StringGridPisteetKeyDown(key); }); });
+    connect(StringGridPisteet, &StringGrid::keyDown, this, [this](int key) { guarded([this, key] { StringGridPisteetKeyDown(key); })(); });
     connect(StringGridPisteet, &StringGrid::mouseDown, this, guarded([this] { StringGridPisteetMouseDown(); }));
 
     StringGridPisteet->installEventFilter(this);

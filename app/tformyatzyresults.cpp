@@ -47,22 +47,33 @@ void TFormYatzy::FormClose()
 }
 
 // A failed save keeps the window open, so that the next close tries again.
+// Closing the window ends the program, so the help goes with it.
 void TFormYatzy::closeEvent(QCloseEvent *event)
 {
-    if (endingOnRequest_ || Application::run([this] { FormClose(); }))
-        event->accept();
-    else
+    if (!endingOnRequest_ && !runHandler([this] { FormClose(); })) {
         event->ignore();
-}
-
-void TFormYatzy::endOnRequest()
-{
-    if (runningHandlers_ > 0) {
-        endRequested_ = true;
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
         return;
     }
+    if (HelpWindow *help = Application::instance()->helpWindow())
+        help->close();
+    event->accept();
+}
+
+// A dialog that is open is closed as if cancelled; the handler that opened it
+// then ends, and this runs again.
+void TFormYatzy::endOnRequest()
+{
+    if (endingOnRequest_)
+        return;
+    endRequested_ = true;
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->close();
+        if (runningHandlers_ == 0)
+            QMetaObject::invokeMethod(this, &TFormYatzy::endOnRequest, Qt::QueuedConnection);
+        return;
+    }
+    if (runningHandlers_ > 0)
+        return;
     try {
         FormClose();
     } catch (const std::exception &error) {

@@ -13,6 +13,8 @@ const QString DefaultTitle = QStringLiteral("Silmurin ohje");
 HelpWindow::HelpWindow(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenExternalLinks(false);
+    // The game ends with its main window, whether the help is open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     resize(640, 560);
 }
 
