@@ -145,6 +145,9 @@ private slots:
         QTest::addRow("Finnish letters") << "Äijälä Öhman" << "Äijälä Öhman" + QString(13, ' ');
         QTest::addRow("line break") << "Ei\nrivinvaihtoa" << "Ei rivinvaihtoa" + QString(10, ' ');
         QTest::addRow("carriage return and tab") << "A\r\tB" << "A  B" + QString(21, ' ');
+        QTest::addRow("emoji at the width") << QString(24, 'x') + QStringLiteral("\U0001F600") << QString(24, 'x') + QStringLiteral("\U0001F600");
+        QTest::addRow("emoji past the width") << QString(25, 'x') + QStringLiteral("\U0001F600") << QString(25, 'x');
+        QTest::addRow("combining accent at the width") << QString(24, 'x') + QStringLiteral("e\u0301") + "z" << QString(24, 'x') + QStringLiteral("e\u0301");
         QTest::addRow("already stored") << "Maija" + QString(20, ' ') << "Maija" + QString(20, ' ');
     }
 
