@@ -61,7 +61,7 @@ void typeText(QWidget *target, const QString &text)
 void GameWindow::answerNameDialog()
 {
     auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-    if (!dialog)
+    if (!dialog || !answersNameDialog)
         return;
     if (whenNameDialogOpens) {
         const auto action = std::exchange(whenNameDialogOpens, {});

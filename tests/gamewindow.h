@@ -78,6 +78,8 @@ public:
     std::vector<SeenNameDialog> nameDialogsSeen;
     // When set, runs once in place of the answer while the dialog is open.
     std::function<void()> whenNameDialogOpens;
+    // When false, the name dialog is left for the test to answer itself.
+    bool answersNameDialog = true;
 
     // Plays a whole game from the first category to the last: five ones in
     // every row but "Sattuma", which takes these faces. The total is 64 plus

@@ -3,6 +3,7 @@
 // and where the file lies.
 
 #include "results/bestresultsfile.h"
+#include "smallfilesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,11 +13,7 @@
 #include <QTest>
 
 #include <cerrno>
-#include <csignal>
-#include <fcntl.h>
 #include <pwd.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -56,59 +53,6 @@ QString failureOf(const BestResultsFile &file, const std::vector<results::Entry>
     }
     return {};
 }
-
-// A folder on a file system with little room: a small tmpfs mounted on it
-// where the test may mount one, and otherwise a limit on the size of the
-// files that this process writes, which fails writes the same way.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const QString &folder) : folder_(folder)
-    {
-        mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-    }
-
-    ~SmallFileSystem()
-    {
-        makeRoom();
-        if (mounted_)
-            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
-    }
-
-    // Fills the file system up to the given room.
-    void leaveRoom(qint64 room)
-    {
-        if (!mounted_) {
-            ::signal(SIGXFSZ, SIG_IGN);
-            const rlimit small{static_cast<rlim_t>(room), previous_.rlim_max};
-            ::setrlimit(RLIMIT_FSIZE, &small);
-            return;
-        }
-        const int descriptor = ::open(QFile::encodeName(filler()).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const QByteArray page(4096, 'f');
-        off_t size = 0;
-        while (::write(descriptor, page.constData(), static_cast<std::size_t>(page.size())) == page.size())
-            size += page.size();
-        if (::ftruncate(descriptor, std::max<off_t>(0, size - room)) != 0)
-            qWarning("Cannot make room on the small file system.");
-        ::close(descriptor);
-    }
-
-    void makeRoom()
-    {
-        if (mounted_)
-            QFile::remove(filler());
-        else
-            ::setrlimit(RLIMIT_FSIZE, &previous_);
-    }
-
-private:
-    QString filler() const { return folder_ + QStringLiteral("/filler"); }
-
-    QString folder_;
-    bool mounted_ = false;
-    rlimit previous_{};
-};
 
 } // namespace
 

@@ -122,6 +122,29 @@ private slots:
         QCOMPARE(readAll(path()), QByteArray("; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=B;6\r\nx=jotain\r\n2=C;7\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n"));
     }
 
+    // A file read in another form is written back whole: nothing of the old
+    // bytes is left after the new text.
+    void otherFormsAreWrittenBackWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addRow("UTF-16") << utf16(QStringLiteral("[Muu]\r\na=ä\r\n[Silmuri Parhaat]\r\n1=A;5\r\n"), QStringConverter::Utf16LE)
+                                << QByteArray("[Muu]\r\na=\xC3\xA4\r\n[Silmuri Parhaat]\r\n1=B;6\r\n2=C;7\r\n");
+        QTest::addRow("CR alone") << QByteArray("[Muu]\ra=1\r[Silmuri Parhaat]\r1=A;5\r")
+                                  << QByteArray("[Muu]\ra=1\r[Silmuri Parhaat]\r1=B;6\r2=C;7\r");
+    }
+
+    void otherFormsAreWrittenBackWhole()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, saved);
+        writeAll(path(), file);
+        ProfileFile profile(path());
+        profile.writeStrings(Section, {{"1", "B;6"}, {"2", "C;7"}});
+        QVERIFY(profile.save());
+        QCOMPARE(readAll(path()), saved);
+    }
+
     void aNewFileAndItsFolderAreCreated()
     {
         const QString nested = folder_.filePath(QStringLiteral("uusi/kansio/Silmuri.ini"));
@@ -144,7 +167,7 @@ private slots:
     void aFailedSaveLeavesTheOldFile()
     {
         if (::geteuid() == 0)
-            QSKIP("Permissions do not stop root; the next test blocks the file another way.");
+            QSKIP("Permissions do not stop root; the list file's tests fail a save on a full disk instead.");
         writeAll(path(), "[Silmuri Parhaat]\n1=Vanha;100\n");
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner));
         ProfileFile profile(path());

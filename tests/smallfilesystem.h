@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/resource.h>
+
+// A folder on a file system with little room: a small tmpfs mounted on it
+// where the test may mount one, and otherwise a limit on the size of the
+// files that this process writes, which fails writes the same way.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString &folder);
+    ~SmallFileSystem();
+
+    // Fills the file system up to the given room.
+    void leaveRoom(qint64 room);
+    void makeRoom();
+
+private:
+    QString filler() const { return folder_ + QStringLiteral("/filler"); }
+
+    QString folder_;
+    bool mounted_ = false;
+    rlimit previous_{};
+};
