@@ -1,7 +1,6 @@
 #include "initext.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace results {
 
@@ -83,26 +82,35 @@ IniText IniText::parse(std::string_view bytes)
 
 void IniText::index()
 {
-    keys_.clear();
     sections_.clear();
-    std::optional<std::string> section;
+    Section *section = nullptr;
     for (std::size_t number = 0; number < lines_.size(); ++number) {
         const std::string_view line = lines_[number];
         if (const auto opened = sectionOf(line)) {
-            section = folded(*opened);
-            sections_.try_emplace(*section, number);
+            section = &sections_.try_emplace(folded(*opened), Section{number, {}}).first->second;
         } else if (const auto keyAndValue = keyAndValueOf(line); keyAndValue && section) {
-            keys_.try_emplace(Name{*section, folded(keyAndValue->first)}, number);
+            section->keys.try_emplace(folded(keyAndValue->first), number);
         }
     }
 }
 
+std::optional<std::size_t> IniText::lineOf(const std::string &section, const std::string &key) const
+{
+    const auto foundSection = sections_.find(section);
+    if (foundSection == sections_.end())
+        return std::nullopt;
+    const auto foundKey = foundSection->second.keys.find(key);
+    if (foundKey == foundSection->second.keys.end())
+        return std::nullopt;
+    return foundKey->second;
+}
+
 std::optional<std::string> IniText::value(std::string_view section, std::string_view key) const
 {
-    const auto found = keys_.find(Name{folded(section), folded(key)});
-    if (found == keys_.end())
+    const auto line = lineOf(folded(section), folded(key));
+    if (!line)
         return std::nullopt;
-    return std::string(keyAndValueOf(lines_[found->second])->second);
+    return std::string(keyAndValueOf(lines_[*line])->second);
 }
 
 void IniText::setValues(std::string_view section, const std::vector<KeyValue> &values)
@@ -111,9 +119,8 @@ void IniText::setValues(std::string_view section, const std::vector<KeyValue> &v
     std::vector<std::string> newLines;
     for (const auto &[key, value] : values) {
         std::string line = key + '=' + oneLine(value);
-        const auto found = keys_.find(Name{sectionName, folded(key)});
-        if (found != keys_.end())
-            lines_[found->second] = std::move(line);
+        if (const auto found = lineOf(sectionName, folded(key)))
+            lines_[*found] = std::move(line);
         else
             newLines.push_back(std::move(line));
     }
@@ -134,7 +141,7 @@ std::optional<std::size_t> IniText::sectionEnd(const std::string &section) const
     const auto found = sections_.find(section);
     if (found == sections_.end())
         return std::nullopt;
-    std::size_t end = found->second + 1;
+    std::size_t end = found->second.header + 1;
     std::size_t afterLastContent = end;
     for (; end < lines_.size() && !sectionOf(lines_[end]); ++end) {
         if (!trimmed(lines_[end]).empty())
@@ -151,12 +158,6 @@ std::string IniText::bytes() const
         text += lineBreak_;
     }
     return text;
-}
-
-std::size_t IniText::NameHash::operator()(const Name &name) const
-{
-    const std::hash<std::string> hash;
-    return hash(name.first) * 31 + hash(name.second);
 }
 
 } // namespace results

@@ -36,19 +36,19 @@ public:
     std::string bytes() const;
 
 private:
-    using Name = std::pair<std::string, std::string>; // section, key, both folded
-    struct NameHash {
-        std::size_t operator()(const Name &name) const;
+    struct Section {
+        std::size_t header = 0;                             // the line of "[name]"
+        std::unordered_map<std::string, std::size_t> keys; // the line of each key, by folded name
     };
 
     void index();
+    std::optional<std::size_t> lineOf(const std::string &section, const std::string &key) const;
     std::optional<std::size_t> sectionEnd(const std::string &section) const;
 
     std::vector<std::string> lines_;
     std::string lineBreak_ = "\n";
     bool byteOrderMark_ = false;
-    std::unordered_map<Name, std::size_t, NameHash> keys_;   // the line of each key
-    std::unordered_map<std::string, std::size_t> sections_; // the line of each section header
+    std::unordered_map<std::string, Section> sections_; // by folded name
 };
 
 } // namespace results
