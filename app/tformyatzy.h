@@ -6,6 +6,7 @@
 #include "game/turn.h"
 #include "platform/application.h"
 #include "results/bestresults.h"
+#include "results/bestresultsfile.h"
 
 #include <QString>
 #include <QWidget>
@@ -137,6 +138,7 @@ private:
     game::ScoreSheet sheet_;
     std::unique_ptr<game::FaceSource> faces_;
     DiePictures pictures_;
+    results::BestResultsFile parhaatFile_; // loaded from and saved to the same place
     results::BestResults parhaat_;
     std::vector<results::Entry> entries_; // entered in this run, not yet saved
     bool ListaMuuttunut = false;

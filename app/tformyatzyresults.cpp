@@ -5,7 +5,6 @@
 
 #include "platform/inputquery.h"
 #include "platform/stringgrid.h"
-#include "results/bestresultsfile.h"
 #include "results/entryname.h"
 
 #include <QCloseEvent>
@@ -28,7 +27,7 @@ void TFormYatzy::LataaParhaat()
     StringGridParhaat->setCell(NameColumn, 0, QStringLiteral("Nimi"));
     StringGridParhaat->setCell(ResultColumn, 0, QStringLiteral("Tulos"));
 
-    parhaat_ = results::BestResultsFile().load();
+    parhaat_ = parhaatFile_.load();
     showResults();
 }
 
@@ -36,7 +35,7 @@ void TFormYatzy::LataaParhaat()
 // what another copy of the game saved meanwhile stays in the list.
 void TFormYatzy::TallennaParhaat()
 {
-    results::BestResultsFile().save(entries_);
+    parhaatFile_.save(entries_);
     entries_.clear();
 }
 
