@@ -51,21 +51,17 @@ void TFormYatzy::FormCreate()
 {
     setWindowTitle(Application::instance()->title());
     NaytaNopat(false);
-    turn_.setAll(true);
     for (int die = 1; die <= game::DiceCount; ++die)
-        describeDie(die);
+        showDie(die);
     faces_ = std::make_unique<game::RandomFaces>(game::millisecondsSinceMidnightUtc());
     for (int row = 0; row < game::RowCount; ++row)
         StringGridPisteet->setCell(0, row, QString::fromUtf8(game::sheetRow(row).label));
     showScores();
-    turn_.HeittoKerta = 0;
     GaugePisteetMaksimista->setProgress(0);
-    NaytaHeittoKerta(turn_.HeittoKerta);
-    turn_.Kirjattu = true;
+    NaytaHeittoKerta();
     LataaParhaat();
     NaytaEro();
     ListaMuuttunut = false;
-    sheet_.BonusPiirretty = false;
 }
 
 bool TFormYatzy::eventFilter(QObject *watched, QEvent *event)

@@ -2,8 +2,7 @@
 
 #include "diepictures.h"
 #include "game/facesource.h"
-#include "game/scoresheet.h"
-#include "game/turn.h"
+#include "game/game.h"
 #include "platform/application.h"
 #include "results/bestresults.h"
 #include "results/bestresultsfile.h"
@@ -46,8 +45,7 @@ public:
     using PrintDialog = std::function<bool(QPrinter &)>;
     void usePrintDialog(PrintDialog dialog);
 
-    const game::Turn &turn() const { return turn_; }
-    const game::ScoreSheet &sheet() const { return sheet_; }
+    const game::Game &game() const { return game_; }
     bool listaMuuttunut() const { return ListaMuuttunut; }
     const QString &nimi() const { return Nimi; }
 
@@ -107,18 +105,17 @@ private:
     void FormResize();
 
     // The turn.
-    void NaytaHeittoKerta(int heittoKerta);
+    void NaytaHeittoKerta();
     void NaytaNopat(bool visible);
-    void showPicture(int die);
-    void describeDie(int die);
+    void showDice();
+    void showDie(int die);
+    void showNewGame();
 
     // The score sheet.
     void StringGridPisteetDrawCell(QPainter &painter, int column, int row, const QRect &rect);
     void StringGridPisteetKeyDown(int key);
     void StringGridPisteetMouseDown();
     void StringGridPisteetClick();
-    bool PeliValmis() const { return sheet_.PeliValmis(); }
-    void LaskeYlaosa();
     void LaskeYhteensa();
     void showScores();
 
@@ -134,8 +131,7 @@ private:
     // The printouts.
     void printPrintout(bool list);
 
-    game::Turn turn_;
-    game::ScoreSheet sheet_;
+    game::Game game_;
     std::unique_ptr<game::FaceSource> faces_;
     DiePictures pictures_;
     results::BestResultsFile parhaatFile_; // loaded from and saved to the same place
@@ -158,7 +154,7 @@ private:
     QPushButton *ButtonHeita = nullptr;
     QPushButton *ButtonUusi = nullptr;
     std::array<Image *, game::DiceCount> ImageNoppa{};
-    std::array<QLabel *, game::Turn::MaxThrows> throwLights_{};
+    std::array<QLabel *, game::Game::MaxThrows> throwLights_{};
     QLabel *Panel4 = nullptr;
     Gauge *GaugePisteetMaksimista = nullptr;
     StringGrid *StringGridParhaat = nullptr;

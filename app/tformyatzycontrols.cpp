@@ -160,7 +160,7 @@ void TFormYatzy::createThrowPanel(QFrame *panelHeittoKerta)
     panelHeittoKerta->setFont(withPointSize(font(), 10));
     // Inside the panel's bevel, a border of 5.
     auto *row = fillWith(panelHeittoKerta, QBoxLayout::LeftToRight, 5);
-    for (int light = 1; light <= game::Turn::MaxThrows; ++light) {
+    for (int light = 1; light <= game::Game::MaxThrows; ++light) {
         auto *panel = new QLabel(QString::number(light), panelHeittoKerta);
         panel->setObjectName(QStringLiteral("Panel%1").arg(light));
         panel->setAccessibleName(QStringLiteral("Heitto %1").arg(light));

@@ -58,7 +58,7 @@ void TFormYatzy::printPrintout(bool list)
         heading = title + QStringLiteral(": ") + Nimi + QLatin1Char(' ') + date;
         jobName = title + QStringLiteral(" huipputulos");
         for (int row = 0; row < game::RowCount; ++row)
-            lines.push_back(print::sheetLine(page, std::string(game::sheetRow(row).label), sheet_.score(row)));
+            lines.push_back(print::sheetLine(page, std::string(game::sheetRow(row).label), game_.sheet().score(row)));
     }
     print::printJob(*printer_, jobName, StringGridParhaat->font(), print::layOut(page, heading.toStdString(), lines));
 }

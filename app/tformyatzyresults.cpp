@@ -93,7 +93,7 @@ void TFormYatzy::showResults()
 
 void TFormYatzy::NaytaEro()
 {
-    const std::int32_t difference = parhaat_.differenceToBest(sheet_.Pisteet);
+    const std::int32_t difference = parhaat_.differenceToBest(game_.total());
     Panel4->setText(QString::number(difference));
     Panel4->setAccessibleDescription(Panel4->text());
     QPalette palette = Panel4->palette();
@@ -104,7 +104,7 @@ void TFormYatzy::NaytaEro()
 
 void TFormYatzy::NaytaSijoitus()
 {
-    const auto place = parhaat_.placeFor(sheet_.Pisteet);
+    const auto place = parhaat_.placeFor(game_.total());
     const int row = place.value_or(results::BestResults::Places);
     StringGridParhaat->setCurrentCell(ResultColumn, row);
     StringGridParhaat->setSelection({0, row, ResultColumn, row});
@@ -113,7 +113,7 @@ void TFormYatzy::NaytaSijoitus()
 
 void TFormYatzy::TarkistaParhaat()
 {
-    const std::int32_t total = sheet_.Pisteet;
+    const std::int32_t total = game_.total();
     if (!parhaat_.placeFor(total))
         return;
     QString name = Nimi;

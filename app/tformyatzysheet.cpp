@@ -26,7 +26,7 @@ QColor colourOf(game::TextColour colour)
 // the colour that the sheet gives the cell.
 void TFormYatzy::StringGridPisteetDrawCell(QPainter &painter, int column, int row, const QRect &rect)
 {
-    painter.setPen(colourOf(sheet_.textColour(column, row)));
+    painter.setPen(colourOf(game_.sheet().textColour(column, row)));
     painter.fillRect(rect, painter.brush());
     StringGrid::drawCellText(painter, rect, StringGridPisteet->cell(column, row));
 }
@@ -46,53 +46,33 @@ void TFormYatzy::StringGridPisteetMouseDown()
 
 void TFormYatzy::StringGridPisteetClick()
 {
-    if (turn_.Kirjattu)
+    const game::Game::Recording recording = game_.recordIn(StringGridPisteet->currentRow());
+    if (!recording.recorded)
         return;
-    const int row = StringGridPisteet->currentRow();
-    if (!sheet_.canRecord(row))
-        return;
-    sheet_.record(row, turn_.Nopat);
-    showScores();
-    if (game::isUpper(row))
-        LaskeYlaosa();
-    else
-        LaskeYhteensa();
-
-    // The turn ends: recording locks and every die becomes free and green.
-    turn_.Kirjattu = true;
-    turn_.setAll(false);
-    for (int die = 1; die <= game::DiceCount; ++die)
-        ImageNoppaClick(die);
-    turn_.HeittoKerta = 0;
-    NaytaHeittoKerta(0);
-}
-
-void TFormYatzy::LaskeYlaosa()
-{
-    const bool bonusReached = sheet_.updateUpperSum();
     showScores();
     // Writing the bonus repaints its score cell only; its label takes the
     // same colour, so the whole sheet is repainted once when it turns green.
-    if (bonusReached && !sheet_.BonusPiirretty) {
+    if (recording.bonusReached)
         StringGridPisteet->viewport()->repaint();
-        sheet_.BonusPiirretty = true;
-    }
     LaskeYhteensa();
+    if (recording.gameOver)
+        TarkistaParhaat();
+
+    // The turn has ended: every die is free and green, no throw used.
+    showDice();
+    NaytaHeittoKerta();
 }
 
+// The total has changed: the gauge, the difference and the place follow it.
 void TFormYatzy::LaskeYhteensa()
 {
-    sheet_.updateTotal();
-    showScores();
-    GaugePisteetMaksimista->setProgress(sheet_.Pisteet);
+    GaugePisteetMaksimista->setProgress(game_.total());
     NaytaEro();
     NaytaSijoitus();
-    if (PeliValmis())
-        TarkistaParhaat();
 }
 
 void TFormYatzy::showScores()
 {
     for (int row = 0; row < game::RowCount; ++row)
-        StringGridPisteet->setCell(1, row, QString::fromStdString(sheet_.score(row)));
+        StringGridPisteet->setCell(1, row, QString::fromStdString(game_.sheet().score(row)));
 }

@@ -19,6 +19,7 @@ public:
     T &operator[](int die) { return values_.at(slot(die)); }
     const T &operator[](int die) const { return values_.at(slot(die)); }
     void fill(const T &value) { values_.fill(value); }
+    bool operator==(const PerDie &) const = default;
 
 private:
     static std::size_t slot(int die) { return static_cast<std::size_t>(die - 1); }

@@ -14,9 +14,12 @@ const std::string &ScoreSheet::score(int row) const
     return scores_.at(static_cast<std::size_t>(row));
 }
 
-void ScoreSheet::record(int row, const Faces &faces)
+int ScoreSheet::record(int row, const Faces &faces)
 {
-    write(row, sheetRow(row).score(faces));
+    const int points = sheetRow(row).score(faces);
+    write(row, points);
+    updateSums();
+    return points;
 }
 
 void ScoreSheet::clearScores()
@@ -27,7 +30,7 @@ void ScoreSheet::clearScores()
         write(row, 0);
 }
 
-bool ScoreSheet::PeliValmis() const
+bool ScoreSheet::isComplete() const
 {
     for (int row = 0; row < Row::Total; ++row) {
         if (!isRecorded(row))
@@ -36,19 +39,12 @@ bool ScoreSheet::PeliValmis() const
     return true;
 }
 
-bool ScoreSheet::updateUpperSum()
+void ScoreSheet::updateSums()
 {
-    const int sum = sumOfRows(0, Row::UpperSum - 1);
-    write(Row::UpperSum, sum);
-    const bool bonusReached = sum >= BonusThreshold;
-    write(Row::Bonus, bonusReached ? BonusScore : 0);
-    return bonusReached;
-}
-
-void ScoreSheet::updateTotal()
-{
-    Pisteet = sumOfRows(Row::UpperSum, Row::Total - 1);
-    write(Row::Total, Pisteet);
+    const int upperSum = sumOfRows(0, Row::UpperSum - 1);
+    write(Row::UpperSum, upperSum);
+    write(Row::Bonus, upperSum >= BonusThreshold ? BonusScore : 0);
+    write(Row::Total, sumOfRows(Row::UpperSum, Row::Total - 1));
 }
 
 TextColour ScoreSheet::textColour(int column, int row) const

@@ -25,27 +25,24 @@ public:
     bool isRecorded(int row) const { return !score(row).empty(); }
     // A throw can be recorded in an empty category only.
     bool canRecord(int row) const { return isCategory(row) && !isRecorded(row); }
-    // Scores the throw by the row's rule and writes the score into the row.
-    void record(int row, const Faces &faces);
+    // Scores the throw by the row's rule, writes the score into the row and
+    // the sums below it, and returns the score.
+    int record(int row, const Faces &faces);
 
     // Empties every category and writes "0" into the computed rows.
     void clearScores();
-    // True once every category holds a score.
-    bool PeliValmis() const;
-
-    // Rewrites the upper sum and the bonus; true when the bonus is reached.
-    bool updateUpperSum();
-    // Rewrites the grand total and Pisteet from the rows above it.
-    void updateTotal();
+    // True once every category holds a score (PeliValmis).
+    bool isComplete() const;
+    bool bonusReached() const { return value(Row::Bonus) == BonusScore; }
+    // The grand total (Pisteet), as its row shows it.
+    int total() const { return value(Row::Total); }
 
     // The colour of a cell's text: column 0 holds the labels, column 1 the
     // scores.
     TextColour textColour(int column, int row) const;
 
-    int Pisteet = 0;             // the grand total, always that of the total row
-    bool BonusPiirretty = false; // the sheet was repainted for the reached bonus
-
 private:
+    void updateSums();
     int sumOfRows(int first, int last) const;
     int value(int row) const;
     void write(int row, int number);

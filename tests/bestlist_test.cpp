@@ -367,8 +367,8 @@ private slots:
         game.playGame({1, 1, 1, 1, 1});
         QTRY_VERIFY(!game.form().isVisible());
         QVERIFY(!QFile::exists(game.resultsFile()));
-        QVERIFY(game.turn().Kirjattu);
-        QCOMPARE(game.turn().HeittoKerta, 0);
+        QVERIFY(game.engine().recordingLocked());
+        QCOMPARE(game.engine().throwsMade(), 0);
     }
 };
 

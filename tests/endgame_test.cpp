@@ -92,9 +92,9 @@ private slots:
         game.key(key, Qt::AltModifier);
         game.pressScore(Chance);
 
-        QCOMPARE(game.form().sheet().Pisteet, 94);
+        QCOMPARE(game.engine().total(), 94);
         QCOMPARE(game.score(17), QStringLiteral("94"));
-        QCOMPARE(game.turn().HeittoKerta, 0);
+        QCOMPARE(game.engine().throwsMade(), 0);
         QCOMPARE(listRows(game, 2), (QStringList{"Maija;94", "-;0"}));
         game.key(Qt::Key_Escape);
         QVERIFY(readAll(game.resultsFile()).contains("\n1=Maija                    ;94\n2=-;0\n"));

@@ -46,7 +46,7 @@ public:
     ~GameWindow();
 
     TFormYatzy &form() { return *form_; }
-    const game::Turn &turn() const { return form_->turn(); }
+    const game::Game &engine() const { return form_->game(); }
     ScriptedFaces &faces() { return *faces_; }
 
     template <typename T>

@@ -285,7 +285,7 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!QApplication::overrideCursor());
         game.throwDice({1, 2, 3, 4, 5});
-        QCOMPARE(game.turn().HeittoKerta, 1);
+        QCOMPARE(game.engine().throwsMade(), 1);
     }
 
     void withoutAPrinterTheErrorBoxSaysSo()

@@ -4,7 +4,6 @@
 #include "game/cellnumber.h"
 #include "game/randomfaces.h"
 #include "game/scoresheet.h"
-#include "game/turn.h"
 
 #include <QTest>
 
@@ -75,24 +74,6 @@ private slots:
         QCOMPARE(game::cellText(-50), std::string("-50"));
     }
 
-    void aTurnHasThreeThrows()
-    {
-        game::Turn turn;
-        turn.Kirjattu = true;
-        QVERIFY(!turn.canToggle());
-        for (int expected = 1; expected <= 3; ++expected) {
-            QVERIFY(turn.startThrow());
-            QCOMPARE(turn.HeittoKerta, expected);
-            QVERIFY(!turn.Kirjattu);
-            QVERIFY(turn.canToggle());
-        }
-        QVERIFY(turn.isLastThrow());
-        turn.Kirjattu = true;
-        QVERIFY(!turn.startThrow());
-        QCOMPARE(turn.HeittoKerta, 3);
-        QVERIFY(turn.Kirjattu);
-    }
-
     void dieNumbersOutsideOneToFiveAreRefused()
     {
         game::Faces faces;
@@ -150,18 +131,18 @@ private slots:
         sheet.record(2, facesOf("3-3-3-1-1"));   // 9
         sheet.record(3, facesOf("4-4-4-1-1"));   // 12
         sheet.record(4, facesOf("5-5-5-1-1"));   // 15
-        QVERIFY(!sheet.updateUpperSum());
+        QVERIFY(!sheet.bonusReached());
         QCOMPARE(sheet.score(6), std::string("45"));
         QCOMPARE(sheet.score(7), std::string("0"));
-        sheet.record(5, facesOf("6-6-6-1-1"));   // 18
-        QVERIFY(sheet.updateUpperSum());
+        QCOMPARE(sheet.score(17), std::string("45"));
+        QCOMPARE(sheet.record(5, facesOf("6-6-6-1-1")), 18);
+        QVERIFY(sheet.bonusReached());
         QCOMPARE(sheet.score(6), std::string("63"));
         QCOMPARE(sheet.score(7), std::string("50"));
-        sheet.record(16, facesOf("2-2-2-2-2"));
-        sheet.updateTotal();
+        QCOMPARE(sheet.record(16, facesOf("2-2-2-2-2")), 50);
         QCOMPARE(sheet.score(17), std::string("163"));
-        QCOMPARE(sheet.Pisteet, 163);
-        QVERIFY(!sheet.PeliValmis());
+        QCOMPARE(sheet.total(), 163);
+        QVERIFY(!sheet.isComplete());
     }
 
     // A recorded 0 is a score: the sheet is complete once every category
@@ -170,15 +151,15 @@ private slots:
     {
         game::ScoreSheet sheet;
         for (int row = 0; row < 17; ++row) {
-            QVERIFY(!sheet.PeliValmis());
+            QVERIFY(!sheet.isComplete());
             if (sheet.canRecord(row))
                 sheet.record(row, facesOf("6-6-6-5-4"));
         }
         QCOMPARE(sheet.score(0), std::string("0"));
         QCOMPARE(sheet.score(16), std::string("0"));
-        QVERIFY(sheet.PeliValmis());
+        QVERIFY(sheet.isComplete());
         sheet.clearScores();
-        QVERIFY(!sheet.PeliValmis());
+        QVERIFY(!sheet.isComplete());
         QCOMPARE(sheet.score(6), std::string("0"));
         QCOMPARE(sheet.score(0), std::string());
     }
@@ -222,7 +203,6 @@ private slots:
         game::ScoreSheet sheet;
         for (int row = 0; row < 6; ++row)
             sheet.record(row, facesOf(QStringLiteral("%1-%1-%1-%1-%1").arg(row + 1)));
-        sheet.updateUpperSum();
         QCOMPARE(sheet.textColour(0, 7), game::TextColour::Green);
         QCOMPARE(sheet.textColour(1, 7), game::TextColour::Green);
     }

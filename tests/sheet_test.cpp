@@ -63,14 +63,14 @@ class SheetTest : public QObject {
 private:
     static void expectTurnEnded(GameWindow &game)
     {
-        QVERIFY(game.turn().Kirjattu);
-        QCOMPARE(game.turn().HeittoKerta, 0);
+        QVERIFY(game.engine().recordingLocked());
+        QCOMPARE(game.engine().throwsMade(), 0);
         for (int light = 1; light <= 3; ++light)
             QCOMPARE(game.lightColour(light), QColor(0, 255, 0));
         for (int die = 1; die <= 5; ++die) {
-            QVERIFY(game.turn().isFree(die));
+            QVERIFY(game.engine().isFree(die));
             QCOMPARE(game.look(die).colour, DieLook::Free);
-            QCOMPARE(game.look(die).face, game.turn().Nopat[die]);
+            QCOMPARE(game.look(die).face, game.engine().faces()[die]);
         }
     }
 
@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(game.score(14), QStringLiteral("20"));
         QCOMPARE(game.sheetGrid()->currentRow(), 14);
         QCOMPARE(game.score(17), QStringLiteral("20"));
-        QCOMPARE(game.form().sheet().Pisteet, 20);
+        QCOMPARE(game.engine().total(), 20);
         QCOMPARE(game.control<Gauge>("GaugePisteetMaksimista")->progress(), 20);
         expectTurnEnded(game);
     }
@@ -189,12 +189,12 @@ private slots:
         QCOMPARE(game.score(0), QStringLiteral("1"));
         QCOMPARE(game.score(6), QStringLiteral("1"));
         QCOMPARE(game.score(17), QStringLiteral("1"));
-        QCOMPARE(game.turn().HeittoKerta, 1);
-        QVERIFY(!game.turn().Kirjattu);
-        QVERIFY(!game.turn().isFree(2));
+        QCOMPARE(game.engine().throwsMade(), 1);
+        QVERIFY(!game.engine().recordingLocked());
+        QVERIFY(!game.engine().isFree(2));
         QCOMPARE(game.look(2).colour, DieLook::Held);
         game.throwDice({2, 2, 2, 2});
-        QCOMPARE(game.turn().HeittoKerta, 2);
+        QCOMPARE(game.engine().throwsMade(), 2);
         game.pressScore(1);
         QCOMPARE(game.score(1), QStringLiteral("8"));
     }
@@ -261,7 +261,6 @@ private slots:
         QCOMPARE(textColoursIn(sheet, 1, 6), QList<QColor>{clBlue});
         QCOMPARE(textColoursIn(sheet, 0, 17), QList<QColor>{clBlue});
         QCOMPARE(textColoursIn(sheet, 0, 5), QList<QColor>{clBlack});
-        QVERIFY(!game.form().sheet().BonusPiirretty);
 
         QTest::mouseClick(game.buttonUusi(), Qt::LeftButton);
         record(game, {1, 1, 1, 2, 3}, 0);
@@ -271,7 +270,6 @@ private slots:
         record(game, {5, 5, 5, 5, 2}, 4);
         record(game, {6, 6, 6, 1, 2}, 5);   // 63
         QCOMPARE(game.score(7), QStringLiteral("50"));
-        QVERIFY(game.form().sheet().BonusPiirretty);
         QCOMPARE(textColoursIn(sheet, 0, 7), QList<QColor>{clGreen});
         QCOMPARE(textColoursIn(sheet, 1, 7), QList<QColor>{clGreen});
         QCOMPARE(game.score(17), QStringLiteral("118"));
@@ -290,14 +288,14 @@ private slots:
         record(game, {2, 3, 4, 5, 6}, 13);
         record(game, {6, 5, 6, 5, 6}, 14);
         record(game, {6, 6, 6, 6, 6}, 15);
-        QVERIFY(!game.form().sheet().PeliValmis());
+        QVERIFY(!game.engine().isOver());
         record(game, {4, 4, 4, 4, 4}, 16);
 
         QCOMPARE(game.score(6), QStringLiteral("105"));
         QCOMPARE(game.score(7), QStringLiteral("50"));
         QCOMPARE(game.score(17), QStringLiteral("374"));
         QCOMPARE(game.control<Gauge>("GaugePisteetMaksimista")->percentDone(), 100);
-        QVERIFY(game.form().sheet().PeliValmis());
+        QVERIFY(game.engine().isOver());
         expectTurnEnded(game);
 
         // The next throw starts a new game and throws all five dice.
@@ -305,9 +303,9 @@ private slots:
         for (int row = 0; row < 18; ++row)
             QCOMPARE(game.score(row), row == 6 || row == 7 || row == 17 ? QStringLiteral("0") : QString());
         QCOMPARE(game.control<Gauge>("GaugePisteetMaksimista")->percentDone(), 0);
-        QCOMPARE(game.form().sheet().Pisteet, 0);
+        QCOMPARE(game.engine().total(), 0);
         QVERIFY(!game.control<QToolButton>("ButtonPrint2")->isVisible());
-        QCOMPARE(game.turn().HeittoKerta, 1);
+        QCOMPARE(game.engine().throwsMade(), 1);
         QCOMPARE(game.look(5).face, 2);
         QVERIFY(game.faces().empty());
     }
@@ -325,8 +323,8 @@ private slots:
                 game.faces().add({pick(6) + 1});
             int recordedBefore = 0;
             for (int row = 0; row < 17; ++row)
-                recordedBefore += game.form().sheet().canRecord(row) ? 0 : 1;
-            const bool open = !game.turn().Kirjattu;
+                recordedBefore += game.engine().sheet().canRecord(row) ? 0 : 1;
+            const bool open = !game.engine().recordingLocked();
             switch (pick(8)) {
             case 0: QTest::mouseClick(game.buttonHeita(), Qt::LeftButton); break;
             case 1: game.clickDie(pick(5) + 1); break;
@@ -339,7 +337,7 @@ private slots:
             }
             int recordedAfter = 0;
             for (int row = 0; row < 17; ++row)
-                recordedAfter += game.form().sheet().canRecord(row) ? 0 : 1;
+                recordedAfter += game.engine().sheet().canRecord(row) ? 0 : 1;
             const bool newGame = recordedAfter < recordedBefore;
             if (!newGame) {
                 QVERIFY(recordedAfter - recordedBefore <= 1);
@@ -348,16 +346,15 @@ private slots:
                     ++recordingsSeen;
                 }
             }
-            const auto &sheet = game.form().sheet();
-            QCOMPARE(game.score(17), QString::number(sheet.Pisteet));
-            QCOMPARE(game.control<Gauge>("GaugePisteetMaksimista")->progress(), sheet.Pisteet);
+            QCOMPARE(game.score(17), QString::number(game.engine().total()));
+            QCOMPARE(game.control<Gauge>("GaugePisteetMaksimista")->progress(), game.engine().total());
             int total = 0;
             for (int row = 6; row <= 16; ++row)
                 total += game.score(row).toInt();
-            QCOMPARE(sheet.Pisteet, total);
-            QVERIFY(game.turn().HeittoKerta >= 0 && game.turn().HeittoKerta <= 3);
+            QCOMPARE(game.engine().total(), total);
+            QVERIFY(game.engine().throwsMade() >= 0 && game.engine().throwsMade() <= 3);
             for (int light = 1; light <= 3; ++light)
-                QCOMPARE(game.lightColour(light), light <= game.turn().HeittoKerta ? QColor(255, 0, 0) : QColor(0, 255, 0));
+                QCOMPARE(game.lightColour(light), light <= game.engine().throwsMade() ? QColor(255, 0, 0) : QColor(0, 255, 0));
         }
         QVERIFY(recordingsSeen > 100);
     }

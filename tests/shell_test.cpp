@@ -79,7 +79,7 @@ private slots:
         game.throwDice({1, 2, 3, 4, 5});
         game.sheetGrid()->setFocus();
         game.key(Qt::Key_4);
-        QVERIFY(!game.turn().isFree(4));
+        QVERIFY(!game.engine().isFree(4));
         QCOMPARE(game.sheetGrid()->currentRow(), 0);
     }
 
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(help->toPlainText().contains(QStringLiteral("ei löytynyt")));
         help->close();
         game.throwDice({1, 2, 3, 4, 5});
-        QCOMPARE(game.turn().HeittoKerta, 1);
+        QCOMPARE(game.engine().throwsMade(), 1);
     }
 
     void creditShowsItsBox()
@@ -131,8 +131,8 @@ private slots:
                        QTest::keyClick(&game.form(), Qt::Key_1);
                        QTest::keyClick(game.buttonHeita(), Qt::Key_2);
                    });
-        QVERIFY(game.turn().isFree(1));
-        QVERIFY(game.turn().isFree(2));
+        QVERIFY(game.engine().isFree(1));
+        QVERIFY(game.engine().isFree(2));
         QVERIFY(game.form().isVisible());
     }
 
@@ -150,9 +150,9 @@ private slots:
         const SeenBox seen = boxShownBy([&] { QTest::mouseClick(game.buttonHeita(), Qt::LeftButton); });
         QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
         QCOMPARE(seen.text, QStringLiteral("No scripted face left."));
-        QCOMPARE(game.turn().HeittoKerta, 1);
+        QCOMPARE(game.engine().throwsMade(), 1);
         game.throwDice({6, 6, 6, 6, 6});
-        QCOMPARE(game.turn().HeittoKerta, 2);
+        QCOMPARE(game.engine().throwsMade(), 2);
         QCOMPARE(game.look(3).face, 6);
     }
 };

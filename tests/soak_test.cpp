@@ -233,9 +233,9 @@ private slots:
         while (!end.hasExpired()) {
             ++step_;
             feedFaces();
-            const bool finishedBefore = game_->form().sheet().PeliValmis();
+            const bool finishedBefore = game_->engine().isOver();
             perform(static_cast<Input>(draw(random_)));
-            if (!finishedBefore && game_->form().sheet().PeliValmis())
+            if (!finishedBefore && game_->engine().isOver())
                 ++gamesFinished_;
             checkStep();
             if (QTest::currentTestFailed()) {
@@ -305,11 +305,11 @@ private:
         GameState state;
         for (int row = 0; row < SheetRows; ++row)
             state.scores << game_->score(row);
-        state.throws = game_->turn().HeittoKerta;
-        state.locked = game_->turn().Kirjattu;
+        state.throws = game_->engine().throwsMade();
+        state.locked = game_->engine().recordingLocked();
         for (int die = 1; die <= 5; ++die) {
-            state.faces.at(static_cast<std::size_t>(die - 1)) = game_->turn().Nopat[die];
-            state.free.at(static_cast<std::size_t>(die - 1)) = game_->turn().isFree(die);
+            state.faces.at(static_cast<std::size_t>(die - 1)) = game_->engine().faces()[die];
+            state.free.at(static_cast<std::size_t>(die - 1)) = game_->engine().isFree(die);
         }
         state.helpShown = helpWindow() && helpWindow()->isVisible();
         state.printDialogs = printDialogs_;
@@ -375,7 +375,7 @@ private:
     {
         std::vector<int> empty;
         for (int row = 0; row < SheetRows; ++row) {
-            if (game_->form().sheet().canRecord(row))
+            if (game_->engine().sheet().canRecord(row))
                 empty.push_back(row);
         }
         return empty.empty() ? pick(SheetRows) : empty.at(static_cast<std::size_t>(pick(static_cast<int>(empty.size()))));
@@ -408,8 +408,8 @@ private:
 
     void dialogOpened(QDialog *dialog)
     {
-        open_ = {dialog, state(), game_->form().sheet().Pisteet, oneIn(3) ? 0 : pick(41), oneIn(3) ? pick(4) + 1 : 0};
-        if (qobject_cast<QInputDialog *>(dialog) && !game_->form().sheet().PeliValmis())
+        open_ = {dialog, state(), game_->engine().total(), oneIn(3) ? 0 : pick(41), oneIn(3) ? pick(4) + 1 : 0};
+        if (qobject_cast<QInputDialog *>(dialog) && !game_->engine().isOver())
             fail(QStringLiteral("the name dialog came up before the sheet was full: %1").arg(open_.before.describe()));
     }
 
@@ -553,7 +553,7 @@ private:
 
     void checkSheet(const QString &at)
     {
-        const int total = game_->form().sheet().Pisteet;
+        const int total = game_->engine().total();
         QVERIFY2(game_->score(TotalRow) == QString::number(total),
                  qPrintable(QStringLiteral("%1: the total row shows %2, the total is %3").arg(at, game_->score(TotalRow)).arg(total)));
         int sum = 0;
@@ -566,7 +566,7 @@ private:
 
     void checkLights(const QString &at)
     {
-        const int throws = game_->turn().HeittoKerta;
+        const int throws = game_->engine().throwsMade();
         QVERIFY2(throws >= 0 && throws <= 3, qPrintable(QStringLiteral("%1: %2 throws").arg(at).arg(throws)));
         for (int light = 1; light <= 3; ++light) {
             const QColor expected = light <= throws ? clRed : clLime;

@@ -33,8 +33,8 @@ private:
             const DieLook look = game.look(die);
             QCOMPARE(look.face, face);
             QCOMPARE(look.colour, colour);
-            QCOMPARE(game.turn().Nopat[die], face);
-            QCOMPARE(game.turn().isFree(die), colour == DieLook::Free);
+            QCOMPARE(game.engine().faces()[die], face);
+            QCOMPARE(game.engine().isFree(die), colour == DieLook::Free);
             ++die;
         }
     }
@@ -50,7 +50,7 @@ private slots:
             QVERIFY(game.die(die)->isVisible());
         expectDice(game, {1, 2, 3, 4, 5}, DieLook::Free);
         expectLights(game, 1);
-        QVERIFY(!game.turn().Kirjattu);
+        QVERIFY(!game.engine().recordingLocked());
         QVERIFY(game.faces().empty());
     }
 
@@ -89,10 +89,10 @@ private slots:
         game.throwDice({1, 2, 3, 4, 5});
         game.key(Qt::Key(key));
         for (int other = 1; other <= 5; ++other)
-            QCOMPARE(game.turn().isFree(other), other != die);
+            QCOMPARE(game.engine().isFree(other), other != die);
         QCOMPARE(game.look(die).colour, DieLook::Held);
         game.key(Qt::Key(key));
-        QVERIFY(game.turn().isFree(die));
+        QVERIFY(game.engine().isFree(die));
         QCOMPARE(game.look(die).colour, DieLook::Free);
     }
 
@@ -113,7 +113,7 @@ private slots:
         for (int digit = 1; digit <= 5; ++digit)
             game.key(Qt::Key(Qt::Key_0 + digit), Qt::KeyboardModifiers(modifiers));
         for (int die = 1; die <= 5; ++die)
-            QVERIFY(game.turn().isFree(die));
+            QVERIFY(game.engine().isFree(die));
     }
 
     void togglesDoNothingBeforeTheFirstThrow()
@@ -122,7 +122,7 @@ private slots:
         game.clickDie(2);
         game.key(Qt::Key_1);
         for (int die = 1; die <= 5; ++die) {
-            QVERIFY(game.turn().isFree(die));
+            QVERIFY(game.engine().isFree(die));
             QVERIFY(game.die(die)->picture().isNull());
         }
     }
@@ -138,14 +138,14 @@ private slots:
         expectLights(game, 3);
 
         game.throwDice();
-        QCOMPARE(game.turn().HeittoKerta, 3);
+        QCOMPARE(game.engine().throwsMade(), 3);
         expectDice(game, {3, 3, 3, 3, 2}, DieLook::Held);
 
         game.clickDie(2);
         QCOMPARE(game.look(2).colour, DieLook::Free);
         game.throwDice();
         QCOMPARE(game.look(2).face, 3);
-        QCOMPARE(game.turn().HeittoKerta, 3);
+        QCOMPARE(game.engine().throwsMade(), 3);
     }
 
     void aThrowWithEveryDieHeldStillCounts()
@@ -157,7 +157,7 @@ private slots:
         game.throwDice();
         expectLights(game, 2);
         expectDice(game, {6, 5, 4, 3, 2}, DieLook::Held);
-        QVERIFY(!game.turn().Kirjattu);
+        QVERIFY(!game.engine().recordingLocked());
     }
 
     void newGameInTheMiddleOfATurn()
@@ -171,10 +171,10 @@ private slots:
 
         expectDice(game, {4, 4, 5, 5, 5}, DieLook::Free);
         expectLights(game, 0);
-        QCOMPARE(game.turn().HeittoKerta, 0);
-        QVERIFY(game.turn().Kirjattu);
+        QCOMPARE(game.engine().throwsMade(), 0);
+        QVERIFY(game.engine().recordingLocked());
         game.clickDie(3);
-        QVERIFY(game.turn().isFree(3));
+        QVERIFY(game.engine().isFree(3));
         game.throwDice({1, 2, 3, 4, 5});
         expectDice(game, {1, 2, 3, 4, 5}, DieLook::Free);
     }
@@ -185,7 +185,7 @@ private slots:
         QTest::mouseClick(game.buttonUusi(), Qt::LeftButton);
         for (int die = 1; die <= 5; ++die) {
             QVERIFY(!game.die(die)->isVisible());
-            QVERIFY(game.turn().isFree(die));
+            QVERIFY(game.engine().isFree(die));
             QVERIFY(game.die(die)->picture().isNull());
         }
         expectLights(game, 0);
@@ -197,9 +197,9 @@ private slots:
         game.faces().add({1, 2, 3, 4, 5});
         // A mnemonic presses its button visibly and clicks it a moment later.
         game.key(Qt::Key_H, Qt::AltModifier);
-        QTRY_COMPARE(game.turn().HeittoKerta, 1);
+        QTRY_COMPARE(game.engine().throwsMade(), 1);
         game.key(Qt::Key_A, Qt::AltModifier);
-        QTRY_COMPARE(game.turn().HeittoKerta, 0);
+        QTRY_COMPARE(game.engine().throwsMade(), 0);
     }
 
     void enterOrSpacePressesTheFocusedButton()
@@ -207,12 +207,12 @@ private slots:
         GameWindow game;
         game.faces().add({1, 2, 3, 4, 5, 6, 6, 6, 6, 6});
         game.key(Qt::Key_Return);
-        QCOMPARE(game.turn().HeittoKerta, 1);
+        QCOMPARE(game.engine().throwsMade(), 1);
         game.key(Qt::Key_Space);
-        QCOMPARE(game.turn().HeittoKerta, 2);
+        QCOMPARE(game.engine().throwsMade(), 2);
         game.buttonUusi()->setFocus();
         game.key(Qt::Key_Return);
-        QCOMPARE(game.turn().HeittoKerta, 0);
+        QCOMPARE(game.engine().throwsMade(), 0);
     }
 
     void lightsArePaintedInTheirColours()
@@ -246,10 +246,10 @@ private slots:
         };
         game.faces().add({1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3});
         QTest::mouseClick(game.buttonHeita(), Qt::LeftButton);
-        QCOMPARE(game.turn().HeittoKerta, 1);
+        QCOMPARE(game.engine().throwsMade(), 1);
         QCoreApplication::processEvents();
         QCOMPARE(nestedRolls, 0);
-        QVERIFY(game.turn().HeittoKerta > 1);
+        QVERIFY(game.engine().throwsMade() > 1);
     }
 };
 

@@ -31,8 +31,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), game.buttonHeita());
         QCOMPARE(game.buttonHeita()->text(), QStringLiteral("&Heitä!"));
         QCOMPARE(game.buttonUusi()->text(), QStringLiteral("&Aloita alusta"));
-        QVERIFY(game.turn().Kirjattu);
-        QCOMPARE(game.turn().HeittoKerta, 0);
+        QVERIFY(game.engine().recordingLocked());
+        QCOMPARE(game.engine().throwsMade(), 0);
     }
 
     void scoreSheetIsLabelled()
