@@ -110,8 +110,10 @@ void TFormYatzy::ButtonOhjeClick()
 void TFormYatzy::Label1Click()
 {
     QMessageBox credit(QMessageBox::NoIcon, Application::instance()->title(),
-                       QStringLiteral("Silmuri 1.22\n\nNoppapeli yhdelle pelaajalle.\n"
-                                      "Heitä, pidä ja kirjaa – tavoitteena 374 pistettä."),
+                       QStringLiteral("%1\n\nNoppapeli yhdelle pelaajalle.\n"
+                                      "Heitä, pidä ja kirjaa – tavoitteena %2 pistettä.")
+                           .arg(Application::instance()->title())
+                           .arg(game::ScoreSheet::highestTotal()),
                        QMessageBox::Ok, this);
     credit.exec();
 }

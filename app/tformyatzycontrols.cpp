@@ -182,7 +182,7 @@ void TFormYatzy::createThrowPanel(QFrame *panelHeittoKerta)
     GaugePisteetMaksimista = new Gauge(panelHeittoKerta);
     GaugePisteetMaksimista->setObjectName(QStringLiteral("GaugePisteetMaksimista"));
     GaugePisteetMaksimista->setAccessibleName(QStringLiteral("Pisteet enimmäismäärästä"));
-    GaugePisteetMaksimista->setRange(0, game::ScoreSheet::HighestTotal);
+    GaugePisteetMaksimista->setRange(0, game::ScoreSheet::highestTotal());
     GaugePisteetMaksimista->setForeColor(QColor(0, 0, 255));
     GaugePisteetMaksimista->setFont(withPointSize(font(), 10, true));
     row->addWidget(GaugePisteetMaksimista, 1);

@@ -2,7 +2,49 @@
 
 #include "cellnumber.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace game {
+
+namespace {
+
+// Every throw of five dice once, with its faces in rising order: a rule
+// scores the faces whatever order the dice show them in.
+void forEachThrow(const std::function<void(const Faces &)> &visit, Faces &faces, int die = 1, int lowest = LowestFace)
+{
+    if (die > DiceCount) {
+        visit(faces);
+        return;
+    }
+    for (int face = lowest; face <= HighestFace; ++face) {
+        faces[die] = face;
+        forEachThrow(visit, faces, die + 1, face);
+    }
+}
+
+int bestScore(ScoreRule rule)
+{
+    int best = 0;
+    Faces faces;
+    forEachThrow([&](const Faces &thrown) { best = std::max(best, rule(thrown)); }, faces);
+    return best;
+}
+
+} // namespace
+
+int ScoreSheet::highestTotal()
+{
+    static const int highest = [] {
+        int total = BonusScore;
+        for (const SheetRow &row : sheetRows) {
+            if (row.score)
+                total += bestScore(row.score);
+        }
+        return total;
+    }();
+    return highest;
+}
 
 ScoreSheet::ScoreSheet()
 {

@@ -17,7 +17,9 @@ class ScoreSheet {
 public:
     static constexpr int BonusThreshold = 63;
     static constexpr int BonusScore = 50;
-    static constexpr int HighestTotal = 374;
+    // The highest total the sheet allows: every category scored with its
+    // best throw, and the bonus.
+    static int highestTotal();
 
     ScoreSheet();
 

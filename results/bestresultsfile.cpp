@@ -15,7 +15,6 @@ namespace results {
 
 namespace {
 
-const QString FileName = QStringLiteral("Silmuri.ini");
 const QString Section = QStringLiteral("Silmuri Parhaat");
 const QString DefaultValue = QStringLiteral("-;0");
 // Two copies of the game save at the same moment only by chance, and a save
@@ -78,14 +77,14 @@ QString whyNotRead(FileContents::Status status)
 
 [[noreturn]] void failToWrite()
 {
-    throw std::runtime_error("Unable to write to " + FileName.toStdString());
+    throw std::runtime_error("Unable to write to " + BestResultsFile::FileName.toStdString());
 }
 
 } // namespace
 
 QString BestResultsFile::defaultPath()
 {
-    return configFolder() + QLatin1Char('/') + FileName;
+    return configFolder() + QLatin1Char('/') + BestResultsFile::FileName;
 }
 
 BestResultsFile::BestResultsFile(QString path) : path_(std::move(path)) {}

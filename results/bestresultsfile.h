@@ -15,6 +15,7 @@ namespace results {
 class BestResultsFile {
 public:
     static constexpr int LongestValue = 1023; // characters
+    inline static const QString FileName = QStringLiteral("Silmuri.ini");
 
     // Silmuri.ini in $XDG_CONFIG_HOME, or in ~/.config.
     static QString defaultPath();

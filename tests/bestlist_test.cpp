@@ -3,6 +3,7 @@
 // the file written when the window closes.
 
 #include "gamewindow.h"
+#include "results/bestresultsfile.h"
 #include "platform/stringgrid.h"
 #include "testmain.h"
 
@@ -33,7 +34,7 @@ QByteArray resultsFile(const QStringList &results)
 
 QString folderWith(const QTemporaryDir &folder, const QByteArray &file)
 {
-    QFile out(folder.filePath(QStringLiteral("Silmuri.ini")));
+    QFile out(folder.filePath(results::BestResultsFile::FileName));
     if (!out.open(QIODevice::WriteOnly))
         qFatal("Cannot write the results file.");
     out.write(file);
@@ -316,7 +317,7 @@ private slots:
         GameWindow game;
         game.nameAnswers = {QStringLiteral("Maija")};
         game.playGame({1, 1, 1, 1, 1});
-        QVERIFY(QDir(game.configFolder()).mkpath(QStringLiteral("Silmuri.ini")));
+        QVERIFY(QDir(game.configFolder()).mkpath(results::BestResultsFile::FileName));
 
         QString title;
         QString text;
@@ -333,7 +334,7 @@ private slots:
         QVERIFY(game.form().isVisible());
         QVERIFY(game.form().listaMuuttunut());
 
-        QVERIFY(QDir(game.configFolder()).rmdir(QStringLiteral("Silmuri.ini")));
+        QVERIFY(QDir(game.configFolder()).rmdir(results::BestResultsFile::FileName));
         game.key(Qt::Key_Escape);
         QVERIFY(!game.form().isVisible());
         QVERIFY(readAll(game.resultsFile()).contains("1=Maija                    ;69\n"));

@@ -3,6 +3,7 @@
 // disk, a file that is not a file, and the ways the game ends.
 
 #include "gamewindow.h"
+#include "results/bestresultsfile.h"
 #include "platform/stringgrid.h"
 #include "smallfilesystem.h"
 #include "testmain.h"
@@ -129,7 +130,7 @@ private slots:
         QByteArray old = "[Silmuri Parhaat]\n";
         for (int place = 1; place <= 100; ++place)
             old += QByteArray::number(place) + "=" + QByteArray(70, 'v') + ";" + QByteArray::number(60 - place / 2) + "\n";
-        QFile file(folder.filePath(QStringLiteral("Silmuri.ini")));
+        QFile file(folder.filePath(results::BestResultsFile::FileName));
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
         file.close();
 
@@ -161,7 +162,7 @@ private slots:
     void aFifoIsNeitherReadNorReplaced()
     {
         QTemporaryDir folder;
-        const QByteArray fifo = QFile::encodeName(folder.filePath(QStringLiteral("Silmuri.ini")));
+        const QByteArray fifo = QFile::encodeName(folder.filePath(results::BestResultsFile::FileName));
         QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("ei ole tavallinen tiedosto")));
         GameWindow game(folder.path());
@@ -215,7 +216,7 @@ private slots:
         } else if (state == QStringLiteral("error")) {
             game.nameAnswers = {QStringLiteral("Maija")};
             game.playGame({1, 1, 1, 1, 1});
-            QVERIFY(QDir(game.configFolder()).mkpath(QStringLiteral("Silmuri.ini")));
+            QVERIFY(QDir(game.configFolder()).mkpath(results::BestResultsFile::FileName));
             QTest::ignoreMessage(QtCriticalMsg, "Unable to write to Silmuri.ini.");
             whenADialogOpens(terminate);
             game.key(Qt::Key_Escape);

@@ -2,6 +2,7 @@
 
 #include "platform/image.h"
 #include "platform/stringgrid.h"
+#include "results/bestresultsfile.h"
 
 #include <QFile>
 #include <QInputDialog>
@@ -35,7 +36,7 @@ GameWindow::~GameWindow()
 
 QString GameWindow::resultsFile() const
 {
-    return configFolder_ + QStringLiteral("/Silmuri.ini");
+    return configFolder_ + QLatin1Char('/') + results::BestResultsFile::FileName;
 }
 
 namespace {

@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(qint64, room);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Silmuri.ini"));
+        const QString path = folder.filePath(results::BestResultsFile::FileName);
         const QByteArray old = fullList();
         SmallFileSystem small(folder.path());
         QVERIFY(writeAll(path, old));
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(QString, kind);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Silmuri.ini"));
+        const QString path = folder.filePath(results::BestResultsFile::FileName);
         const QString thing = kind.startsWith(QStringLiteral("link")) ? folder.filePath(QStringLiteral("kohde")) : path;
         const QByteArray thingName = QFile::encodeName(thing);
         if (kind.endsWith(QStringLiteral("fifo"))) {
@@ -149,7 +149,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString target = folder.filePath(QStringLiteral("oikea.ini"));
-        const QString path = folder.filePath(QStringLiteral("Silmuri.ini"));
+        const QString path = folder.filePath(results::BestResultsFile::FileName);
         QVERIFY(writeAll(target, "[Silmuri Parhaat]\n1=Vanha;100\n"));
         QVERIFY(QFile::link(QStringLiteral("oikea.ini"), path));
         const BestResultsFile file(path);
@@ -164,7 +164,7 @@ private slots:
     void copiesSavingAtOnceKeepEveryResult()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Silmuri.ini"));
+        const QString path = folder.filePath(results::BestResultsFile::FileName);
         constexpr int Copies = 6;
         constexpr int Rounds = 4;
         for (int round = 0; round < Rounds; ++round) {
@@ -208,7 +208,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, result);
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("Silmuri.ini"));
+        const QString path = folder.filePath(results::BestResultsFile::FileName);
         QVERIFY(writeAll(path, "[Silmuri Parhaat]\n1=" + value.toUtf8() + "\n"));
         const results::ListRow row = BestResultsFile(path).load().row(1);
         QCOMPARE(QString::fromStdString(row.name), name);

@@ -2,6 +2,7 @@
 // job of the window's buttons and keys, printed to PDF and read back.
 
 #include "gamewindow.h"
+#include "results/bestresultsfile.h"
 #include "pdftext.h"
 #include "print/printlayout.h"
 #include "testmain.h"
@@ -138,7 +139,7 @@ private slots:
     void theListComesOutOfItsButtonAndCtrlL()
     {
         QTemporaryDir config;
-        QFile file(config.filePath(QStringLiteral("Silmuri.ini")));
+        QFile file(config.filePath(results::BestResultsFile::FileName));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Silmuri Parhaat]\n1=Maija                    ;312\n10=Pekka;99\n");
         file.close();

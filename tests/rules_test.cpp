@@ -145,6 +145,11 @@ private slots:
         QVERIFY(!sheet.isComplete());
     }
 
+    void theHighestTotalComesFromTheRules()
+    {
+        QCOMPARE(game::ScoreSheet::highestTotal(), 374);
+    }
+
     // A recorded 0 is a score: the sheet is complete once every category
     // holds text, zeros included.
     void recordedZerosCompleteTheSheet()
