@@ -319,18 +319,11 @@ private slots:
         game.playGame({1, 1, 1, 1, 1});
         QVERIFY(QDir(game.configFolder()).mkpath(results::BestResultsFile::FileName));
 
-        QString title;
-        QString text;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            title = box->windowTitle();
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        SeenBox seen;
+        game.answerNextDialog([&](QDialog *box) { seen = GameWindow::pressOk(box); });
         game.key(Qt::Key_Escape);
-        QCOMPARE(title, QStringLiteral("Silmuri 1.22"));
-        QCOMPARE(text, QStringLiteral("Unable to write to Silmuri.ini."));
+        QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
+        QCOMPARE(seen.text, QStringLiteral("Unable to write to Silmuri.ini."));
         QVERIFY(game.form().isVisible());
         QVERIFY(game.form().listaMuuttunut());
 
@@ -364,7 +357,10 @@ private slots:
     void aSignalDuringTheNameDialog()
     {
         GameWindow game;
-        game.whenNameDialogOpens = [] { std::raise(SIGTERM); };
+        game.whenNameDialogOpens = [] {
+            std::raise(SIGTERM);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        };
         game.playGame({1, 1, 1, 1, 1});
         QTRY_VERIFY(!game.form().isVisible());
         QVERIFY(!QFile::exists(game.resultsFile()));

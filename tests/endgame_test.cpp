@@ -42,20 +42,6 @@ void playAllButTheChance(GameWindow &game)
     }
 }
 
-// Runs the action once, as soon as a modal dialog is open.
-void whenADialogOpens(std::function<void()> action)
-{
-    auto *watch = new QTimer;
-    QObject::connect(watch, &QTimer::timeout, [watch, action] {
-        if (!QApplication::activeModalWidget())
-            return;
-        watch->deleteLater();
-        watch->stop();
-        action();
-    });
-    watch->start(5);
-}
-
 // What the list in the window holds, row by row: name and result.
 QStringList listRows(GameWindow &game, int rows)
 {
@@ -108,13 +94,9 @@ private slots:
         QTemporaryDir folder;
         GameWindow first(folder.path());
         GameWindow second(folder.path());
-        // Each window answers its own name dialog.
         first.nameAnswers = {QStringLiteral("Eka")};
-        second.answersNameDialog = false;
         first.playGame({1, 1, 1, 1, 1});
         second.nameAnswers = {QStringLiteral("Toka")};
-        second.answersNameDialog = true;
-        first.answersNameDialog = false;
         second.playGame({6, 6, 6, 6, 6});
         QVERIFY(first.form().close());
         QVERIFY(second.form().close());
@@ -138,15 +120,10 @@ private slots:
         game.nameAnswers = {QStringLiteral("Maija")};
         game.playGame({1, 1, 1, 1, 1});
         small.leaveRoom(4096);
-        QString text;
-        whenADialogOpens([&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        SeenBox seen;
+        game.answerNextDialog([&](QDialog *box) { seen = GameWindow::pressOk(box); });
         game.key(Qt::Key_Escape);
-        QCOMPARE(text, QStringLiteral("Unable to write to Silmuri.ini."));
+        QCOMPARE(seen.text, QStringLiteral("Unable to write to Silmuri.ini."));
         QVERIFY(game.form().isVisible());
         QVERIFY(game.form().listaMuuttunut());
         QCOMPARE(readAll(game.resultsFile()), old);
@@ -169,14 +146,10 @@ private slots:
         QCOMPARE(listRows(game, 1), QStringList{"-;0"});
         game.nameAnswers = {QStringLiteral("Maija")};
         game.playGame({1, 1, 1, 1, 1});
-        QString text;
-        whenADialogOpens([&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        SeenBox seen;
+        game.answerNextDialog([&](QDialog *box) { seen = GameWindow::pressOk(box); });
         game.key(Qt::Key_Escape);
-        QCOMPARE(text, QStringLiteral("Unable to write to Silmuri.ini."));
+        QCOMPARE(seen.text, QStringLiteral("Unable to write to Silmuri.ini."));
         struct stat info {};
         QCOMPARE(::stat(fifo.constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
@@ -199,7 +172,11 @@ private slots:
     {
         QFETCH(QString, state);
         GameWindow game;
-        const auto terminate = [] { std::raise(SIGTERM); };
+        // The signal closes the dialog that is open.
+        const auto terminate = [] {
+            std::raise(SIGTERM);
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+        };
         if (state == QStringLiteral("help")) {
             game.key(Qt::Key_F1);
             terminate();
@@ -207,18 +184,18 @@ private slots:
             game.whenNameDialogOpens = terminate;
             game.playGame({1, 1, 1, 1, 1});
         } else if (state == QStringLiteral("print")) {
-            game.form().usePrintDialog([](QPrinter &) { return QDialog().exec() == QDialog::Accepted; });
-            whenADialogOpens(terminate);
+            game.form().usePrintDialog([&game](QPrinter &) { return QDialog(&game.form()).exec() == QDialog::Accepted; });
+            game.answerNextDialog([&](QDialog *) { terminate(); });
             game.key(Qt::Key_L, Qt::ControlModifier);
         } else if (state == QStringLiteral("credit")) {
-            whenADialogOpens(terminate);
+            game.answerNextDialog([&](QDialog *) { terminate(); });
             QTest::mouseClick(game.control<QLabel>("Label1"), Qt::LeftButton);
         } else if (state == QStringLiteral("error")) {
             game.nameAnswers = {QStringLiteral("Maija")};
             game.playGame({1, 1, 1, 1, 1});
             QVERIFY(QDir(game.configFolder()).mkpath(results::BestResultsFile::FileName));
             QTest::ignoreMessage(QtCriticalMsg, "Unable to write to Silmuri.ini.");
-            whenADialogOpens(terminate);
+            game.answerNextDialog([&](QDialog *) { terminate(); });
             game.key(Qt::Key_Escape);
         } else {
             game.throwDice({1, 2, 3, 4, 5});

@@ -8,18 +8,52 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 
 #include <array>
+
+namespace {
+
+// Tells of every modal dialog as it comes up, and fails the test when one
+// stays unanswered.
+class DialogWatch : public QObject {
+public:
+    explicit DialogWatch(std::function<void(QDialog *)> shown) : shown_(std::move(shown)) { qApp->installEventFilter(this); }
+    ~DialogWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (event->type() != QEvent::Show || !dialog || !dialog->isModal())
+            return false;
+        // Answered from the dialog's own event loop, once it runs.
+        QTimer::singleShot(0, dialog, [this, dialog] { shown_(dialog); });
+        QTimer::singleShot(GameWindow::UnansweredLimit, dialog, [dialog] {
+            if (!dialog->isVisible())
+                return;
+            QTest::qFail(qPrintable(QStringLiteral("Nobody answered the dialog \"%1\".").arg(dialog->windowTitle())), __FILE__, __LINE__);
+            dialog->reject();
+        });
+        return false;
+    }
+
+private:
+    std::function<void(QDialog *)> shown_;
+};
+
+} // namespace
 
 GameWindow::GameWindow(const QString &configFolder)
     : configFolder_(configFolder.isEmpty() ? ownFolder_.path() : configFolder)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder_));
     form_ = std::make_unique<TFormYatzy>();
-    QObject::connect(&dialogWatch_, &QTimer::timeout, [this] { answerNameDialog(); });
-    dialogWatch_.start(5);
+    dialogWatch_ = std::make_unique<DialogWatch>([this](QDialog *dialog) { dialogShown(dialog); });
     auto faces = std::make_unique<ScriptedFaces>();
     faces_ = faces.get();
     form_->useFaceSource(std::move(faces));
@@ -29,10 +63,7 @@ GameWindow::GameWindow(const QString &configFolder)
         qWarning("The game's window did not become active.");
 }
 
-GameWindow::~GameWindow()
-{
-    dialogWatch_.stop();
-}
+GameWindow::~GameWindow() = default;
 
 QString GameWindow::resultsFile() const
 {
@@ -59,16 +90,45 @@ void typeText(QWidget *target, const QString &text)
 
 } // namespace
 
-void GameWindow::answerNameDialog()
+void GameWindow::answerNextDialog(std::function<void(QDialog *)> answer)
 {
-    auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
-    if (!dialog || !answersNameDialog)
-        return;
-    if (whenNameDialogOpens) {
-        const auto action = std::exchange(whenNameDialogOpens, {});
-        action();
-        return;
+    nextDialogAnswer_ = std::move(answer);
+}
+
+SeenBox GameWindow::pressOk(QDialog *dialog)
+{
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    if (!box) {
+        QTest::qFail("The dialog is not a message box.", __FILE__, __LINE__);
+        dialog->reject();
+        return {};
     }
+    const SeenBox seen{box->windowTitle(), box->text()};
+    box->button(QMessageBox::Ok)->click();
+    return seen;
+}
+
+// Only the dialogs of this window, or of no window, are answered: another
+// window's are its own fixture's.
+void GameWindow::dialogShown(QDialog *dialog)
+{
+    const QWidget *parent = dialog->parentWidget();
+    if (!dialog->isVisible() || (parent && parent->window() != form_.get()))
+        return;
+    if (QPointer<QInputDialog> name = qobject_cast<QInputDialog *>(dialog)) {
+        if (!answersNameDialog)
+            return;
+        if (whenNameDialogOpens)
+            std::exchange(whenNameDialogOpens, {})();
+        if (name && name->isVisible())
+            answerNameDialog(name);
+    } else if (nextDialogAnswer_) {
+        std::exchange(nextDialogAnswer_, {})(dialog);
+    }
+}
+
+void GameWindow::answerNameDialog(QInputDialog *dialog)
+{
     auto *edit = dialog->findChild<QLineEdit *>();
     QStringList buttons;
     for (const QPushButton *button : dialog->findChildren<QPushButton *>())

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -15,6 +14,8 @@
 #include <optional>
 
 class Image;
+class QDialog;
+class QInputDialog;
 class QLabel;
 class QPushButton;
 class StringGrid;
@@ -24,6 +25,12 @@ struct DieLook {
     enum Colour { Free, Held, Other };
     Colour colour = Other;
     int face = 0; // 0 when no known face is shown
+};
+
+// What a message box said.
+struct SeenBox {
+    QString title;
+    QString text;
 };
 
 // What the name dialog showed when it came up.
@@ -72,14 +79,23 @@ public:
     QColor lightColour(int light) const;
     QString score(int row) const;
 
-    // The name dialog is answered by typing these names, one per dialog, and
-    // OK; a missing name, or none left, answers Cancel.
+    // The window's dialogs are answered as they come up. The name dialog is
+    // answered by typing these names, one per dialog, and OK; a missing name,
+    // or none left, answers Cancel.
     std::deque<std::optional<QString>> nameAnswers;
     std::vector<SeenNameDialog> nameDialogsSeen;
-    // When set, runs once in place of the answer while the dialog is open.
+    // When set, runs once as the name dialog comes up; the dialog is then
+    // answered if it is still open.
     std::function<void()> whenNameDialogOpens;
     // When false, the name dialog is left for the test to answer itself.
     bool answersNameDialog = true;
+    // Answers the next dialog other than the name dialog, once it is up.
+    void answerNextDialog(std::function<void(QDialog *)> answer);
+    // Presses a message box's OK, and returns what it said.
+    static SeenBox pressOk(QDialog *box);
+    // A modal dialog that nobody answers within this time fails the test and
+    // is closed, so that a test never hangs on it.
+    static constexpr int UnansweredLimit = 5000; // milliseconds
 
     // Plays a whole game from the first category to the last: five ones in
     // every row but "Sattuma", which takes these faces. The total is 64 plus
@@ -90,11 +106,13 @@ public:
     QString resultsFile() const;
 
 private:
-    void answerNameDialog();
+    void dialogShown(QDialog *dialog);
+    void answerNameDialog(QInputDialog *dialog);
 
     QTemporaryDir ownFolder_;
     QString configFolder_;
     std::unique_ptr<TFormYatzy> form_;
     ScriptedFaces *faces_;
-    QTimer dialogWatch_;
+    std::function<void(QDialog *)> nextDialogAnswer_;
+    std::unique_ptr<QObject> dialogWatch_;
 };

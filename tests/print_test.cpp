@@ -294,15 +294,10 @@ private slots:
         if (!QPrinterInfo::availablePrinterNames().isEmpty())
             QSKIP("This machine has a printer.");
         GameWindow game;
-        QString text;
-        QTimer::singleShot(50, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        SeenBox seen;
+        game.answerNextDialog([&](QDialog *box) { seen = GameWindow::pressOk(box); });
         game.key(Qt::Key_L, Qt::ControlModifier);
-        QCOMPARE(text, QStringLiteral("Tulostinta ei ole asennettu."));
+        QCOMPARE(seen.text, QStringLiteral("Tulostinta ei ole asennettu."));
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(game.form().isVisible());
     }

@@ -13,38 +13,21 @@
 #include <QTimer>
 #include <QToolButton>
 
-namespace {
-
-struct SeenBox {
-    QString title;
-    QString text;
-};
-
-} // namespace
-
 class ShellTest : public QObject {
     Q_OBJECT
 
 private:
     // Runs `open`, which brings up a modal box, and returns what the box said.
-    static SeenBox boxShownBy(const std::function<void()> &open, std::function<void()> during = {})
+    static SeenBox boxShownBy(GameWindow &game, const std::function<void()> &open, std::function<void()> during = {})
     {
-        auto seen = std::make_shared<SeenBox>();
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            poll.stop();
-            seen->title = box->windowTitle();
-            seen->text = box->text();
+        SeenBox seen;
+        game.answerNextDialog([&](QDialog *box) {
             if (during)
                 during();
-            box->button(QMessageBox::Ok)->click();
+            seen = GameWindow::pressOk(box);
         });
-        poll.start(10);
         open();
-        return *seen;
+        return seen;
     }
 
 private slots:
@@ -116,7 +99,7 @@ private slots:
     {
         GameWindow game;
         auto *label = game.control<QLabel>("Label1");
-        const SeenBox seen = boxShownBy([&] { QTest::mouseClick(label, Qt::LeftButton); });
+        const SeenBox seen = boxShownBy(game, [&] { QTest::mouseClick(label, Qt::LeftButton); });
         QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
         QVERIFY(!seen.text.isEmpty());
     }
@@ -126,7 +109,7 @@ private slots:
         GameWindow game;
         game.throwDice({1, 2, 3, 4, 5});
         auto *label = game.control<QLabel>("Label1");
-        boxShownBy([&] { QTest::mouseClick(label, Qt::LeftButton); },
+        boxShownBy(game, [&] { QTest::mouseClick(label, Qt::LeftButton); },
                    [&] {
                        QTest::keyClick(&game.form(), Qt::Key_1);
                        QTest::keyClick(game.buttonHeita(), Qt::Key_2);
@@ -147,7 +130,7 @@ private slots:
     void anEscapedErrorIsShownAndTheGameGoesOn()
     {
         GameWindow game;
-        const SeenBox seen = boxShownBy([&] { QTest::mouseClick(game.buttonHeita(), Qt::LeftButton); });
+        const SeenBox seen = boxShownBy(game, [&] { QTest::mouseClick(game.buttonHeita(), Qt::LeftButton); });
         QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
         QCOMPARE(seen.text, QStringLiteral("No scripted face left."));
         QCOMPARE(game.engine().throwsMade(), 1);

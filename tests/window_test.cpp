@@ -154,16 +154,6 @@ private slots:
         game.key(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), game.buttonHeita());
     }
-
-    // A picture of the window in play, for looking at.
-    void screenshot()
-    {
-        GameWindow game;
-        game.throwDice({1, 2, 3, 4, 5});
-        game.clickDie(2);
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("window.png"));
-        QVERIFY(game.form().grab().save(path));
-    }
 };
 
 SILMURI_TEST_MAIN(WindowTest)
