@@ -1,5 +1,6 @@
 #include "gamewindow.h"
 
+#include "diecolours.h"
 #include "platform/image.h"
 #include "platform/stringgrid.h"
 #include "results/bestresultsfile.h"
@@ -226,9 +227,9 @@ DieLook GameWindow::look(int number) const
     const QImage picture = die(number)->grab().toImage();
     const QColor face = picture.pixelColor(8, 32);
     DieLook look;
-    if (face == QColor(0, 128, 0))
+    if (face == FreeDieColour)
         look.colour = DieLook::Free;
-    else if (face == QColor(128, 0, 0))
+    else if (face == HeldDieColour)
         look.colour = DieLook::Held;
 
     auto pip = [&](int x, int y) { return picture.pixelColor(x, y) == QColor(0xa0, 0xa0, 0xa0); };
