@@ -1,10 +1,13 @@
 #include "tformyatzy.h"
 
+#include "dicepanel.h"
 #include "game/randomfaces.h"
+#include "placement.h"
 #include "platform/application.h"
-#include "platform/gauge.h"
-#include "platform/stringgrid.h"
 #include "platform/terminationsignals.h"
+#include "resultslist.h"
+#include "sheetview.h"
+#include "throwpanel.h"
 
 #include <QEvent>
 #include <QMessageBox>
@@ -50,15 +53,12 @@ bool TFormYatzy::runHandler(const std::function<void()> &handler)
 void TFormYatzy::FormCreate()
 {
     setWindowTitle(Application::instance()->title());
-    NaytaNopat(false);
-    for (int die = 1; die <= game::DiceCount; ++die)
-        showDie(die);
+    PanelNopat->setDiceVisible(false);
+    PanelNopat->showDice(game_);
     faces_ = std::make_unique<game::RandomFaces>(game::millisecondsSinceMidnightUtc());
-    for (int row = 0; row < game::RowCount; ++row)
-        StringGridPisteet->setCell(0, row, QString::fromUtf8(game::sheetRow(row).label));
-    showScores();
-    GaugePisteetMaksimista->setProgress(0);
-    NaytaHeittoKerta();
+    StringGridPisteet->showScores();
+    PanelHeittoKerta->showTotal(0);
+    PanelHeittoKerta->showThrowsMade(0);
     LataaParhaat();
     NaytaEro();
     ListaMuuttunut = false;
@@ -90,10 +90,10 @@ void TFormYatzy::FormResize()
 void TFormYatzy::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (windowState() == Qt::WindowNoState && size() != DesignedSize)
+    if (windowState() == Qt::WindowNoState && size() != placement::Window)
         QTimer::singleShot(0, this, [this] {
             if (windowState() == Qt::WindowNoState)
-                resize(DesignedSize);
+                resize(placement::Window);
         });
 }
 

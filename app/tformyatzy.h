@@ -1,6 +1,5 @@
 #pragma once
 
-#include "diepictures.h"
 #include "game/facesource.h"
 #include "game/game.h"
 #include "platform/application.h"
@@ -15,20 +14,22 @@
 #include <memory>
 #include <vector>
 
-class Gauge;
+class DicePanel;
 class HiddenMenu;
-class Image;
 class QAction;
 class QFrame;
 class QLabel;
 class QPrinter;
 class QPushButton;
 class QToolButton;
-class StringGrid;
+class ResultsList;
+class SheetView;
+class ThrowPanel;
 
 // The game's one window: the score sheet on the left; on the right the
 // buttons, the dice, the throw lights, the difference to the best result, the
-// progress gauge and the best-results list.
+// progress gauge and the best-results list. Its handlers turn the player's
+// input into calls of the game and draw what changed from the game's state.
 class TFormYatzy : public QWidget {
     Q_OBJECT
 
@@ -48,9 +49,6 @@ public:
     const game::Game &game() const { return game_; }
     bool listaMuuttunut() const { return ListaMuuttunut; }
     const QString &nimi() const { return Nimi; }
-
-    // The window's size at 96 dots per inch.
-    static constexpr QSize DesignedSize{575, 457};
 
     void ButtonHeitaClick();
     void ButtonUusiClick();
@@ -73,10 +71,6 @@ private:
     void createTopPanel(QFrame *panelSulje);
     QToolButton *createSpeedButton(QWidget *parent, const char *name, int left, const QString &hint, const QString &glyph);
     void createButtons(QFrame *panelNapit);
-    void createDice(QFrame *panelNopat);
-    void createThrowPanel(QFrame *panelHeittoKerta);
-    void createResultsList(QWidget *panelOikea);
-    void createScoreSheet(QWidget *panelVasen);
     void createMenu();
     void connectControls();
 
@@ -105,25 +99,18 @@ private:
     void FormResize();
 
     // The turn.
-    void NaytaHeittoKerta();
-    void NaytaNopat(bool visible);
-    void showDice();
-    void showDie(int die);
     void showNewGame();
 
     // The score sheet.
-    void StringGridPisteetDrawCell(QPainter &painter, int column, int row, const QRect &rect);
     void StringGridPisteetKeyDown(int key);
     void StringGridPisteetMouseDown();
     void StringGridPisteetClick();
     void LaskeYhteensa();
-    void showScores();
 
     // The best results.
     void FormClose();
     void LataaParhaat();
     void TallennaParhaat();
-    void showResults();
     void NaytaEro();
     void NaytaSijoitus();
     void TarkistaParhaat();
@@ -133,7 +120,6 @@ private:
 
     game::Game game_;
     std::unique_ptr<game::FaceSource> faces_;
-    DiePictures pictures_;
     results::BestResultsFile parhaatFile_; // loaded from and saved to the same place
     results::BestResults parhaat_;
     std::vector<results::Entry> entries_; // entered in this run, not yet saved
@@ -153,12 +139,10 @@ private:
     QToolButton *ButtonOhje = nullptr;
     QPushButton *ButtonHeita = nullptr;
     QPushButton *ButtonUusi = nullptr;
-    std::array<Image *, game::DiceCount> ImageNoppa{};
-    std::array<QLabel *, game::Game::MaxThrows> throwLights_{};
-    QLabel *Panel4 = nullptr;
-    Gauge *GaugePisteetMaksimista = nullptr;
-    StringGrid *StringGridParhaat = nullptr;
-    StringGrid *StringGridPisteet = nullptr;
+    DicePanel *PanelNopat = nullptr;
+    ThrowPanel *PanelHeittoKerta = nullptr;
+    ResultsList *StringGridParhaat = nullptr;
+    SheetView *StringGridPisteet = nullptr;
 
     HiddenMenu *MainMenu1 = nullptr;
     QAction *MiTulostaLista = nullptr;

@@ -5,7 +5,7 @@
 
 #include "platform/busycursor.h"
 #include "platform/printdialog.h"
-#include "platform/stringgrid.h"
+#include "resultslist.h"
 #include "print/printjob.h"
 
 #include <QDate>

@@ -4,31 +4,17 @@
 #include "tformyatzy.h"
 
 #include "platform/inputquery.h"
-#include "platform/stringgrid.h"
 #include "results/entryname.h"
+#include "resultslist.h"
+#include "throwpanel.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QToolButton>
-
-namespace {
-
-constexpr int NameColumn = 1;
-constexpr int ResultColumn = 2;
-// With no lower result the last row is marked, the list scrolled to its end.
-constexpr int TopRowAtTheEnd = 92;
-
-} // namespace
 
 void TFormYatzy::LataaParhaat()
 {
-    for (int place = 1; place <= results::BestResults::Places; ++place)
-        StringGridParhaat->setCell(0, place, QString::number(place));
-    StringGridParhaat->setCell(NameColumn, 0, QStringLiteral("Nimi"));
-    StringGridParhaat->setCell(ResultColumn, 0, QStringLiteral("Tulos"));
-
     parhaat_ = parhaatFile_.load();
-    showResults();
+    StringGridParhaat->showResults(parhaat_);
 }
 
 // The file is read again and this run's entries are entered into it, so that
@@ -82,33 +68,14 @@ void TFormYatzy::endOnRequest()
     close();
 }
 
-void TFormYatzy::showResults()
-{
-    for (int place = 1; place <= results::BestResults::Places; ++place) {
-        const results::ListRow &row = parhaat_.row(place);
-        StringGridParhaat->setCell(NameColumn, place, QString::fromStdString(row.name));
-        StringGridParhaat->setCell(ResultColumn, place, QString::fromStdString(row.result));
-    }
-}
-
 void TFormYatzy::NaytaEro()
 {
-    const std::int32_t difference = parhaat_.differenceToBest(game_.total());
-    Panel4->setText(QString::number(difference));
-    Panel4->setAccessibleDescription(Panel4->text());
-    QPalette palette = Panel4->palette();
-    palette.setColor(QPalette::WindowText, difference < 0 ? QColor(255, 0, 0) : QColor(0, 128, 0));
-    Panel4->setPalette(palette);
-    Panel4->repaint();
+    PanelHeittoKerta->showDifference(parhaat_.differenceToBest(game_.total()));
 }
 
 void TFormYatzy::NaytaSijoitus()
 {
-    const auto place = parhaat_.placeFor(game_.total());
-    const int row = place.value_or(results::BestResults::Places);
-    StringGridParhaat->setCurrentCell(ResultColumn, row);
-    StringGridParhaat->setSelection({0, row, ResultColumn, row});
-    StringGridParhaat->setTopRow(place ? results::topRowFor(*place) : TopRowAtTheEnd);
+    StringGridParhaat->markPlace(parhaat_.placeFor(game_.total()));
 }
 
 void TFormYatzy::TarkistaParhaat()
@@ -126,5 +93,5 @@ void TFormYatzy::TarkistaParhaat()
     const results::Entry entry{Nimi.toStdString(), total};
     parhaat_.enter(entry);
     entries_.push_back(entry);
-    showResults();
+    StringGridParhaat->showResults(parhaat_);
 }

@@ -2,34 +2,9 @@
 
 #include "tformyatzy.h"
 
-#include "platform/gauge.h"
-#include "platform/stringgrid.h"
-
-#include <QPainter>
-
-namespace {
-
-QColor colourOf(game::TextColour colour)
-{
-    switch (colour) {
-    case game::TextColour::Red: return {255, 0, 0};
-    case game::TextColour::Green: return {0, 128, 0};
-    case game::TextColour::Blue: return {0, 0, 255};
-    case game::TextColour::Black: break;
-    }
-    return {0, 0, 0};
-}
-
-} // namespace
-
-// Draws the cell's text again, over the background the grid chose for it, in
-// the colour that the sheet gives the cell.
-void TFormYatzy::StringGridPisteetDrawCell(QPainter &painter, int column, int row, const QRect &rect)
-{
-    painter.setPen(colourOf(game_.sheet().textColour(column, row)));
-    painter.fillRect(rect, painter.brush());
-    StringGrid::drawCellText(painter, rect, StringGridPisteet->cell(column, row));
-}
+#include "dicepanel.h"
+#include "sheetview.h"
+#include "throwpanel.h"
 
 void TFormYatzy::StringGridPisteetKeyDown(int key)
 {
@@ -49,30 +24,24 @@ void TFormYatzy::StringGridPisteetClick()
     const game::Game::Recording recording = game_.recordIn(StringGridPisteet->currentRow());
     if (!recording.recorded)
         return;
-    showScores();
+    StringGridPisteet->showScores();
     // Writing the bonus repaints its score cell only; its label takes the
     // same colour, so the whole sheet is repainted once when it turns green.
     if (recording.bonusReached)
-        StringGridPisteet->viewport()->repaint();
+        StringGridPisteet->repaintAll();
     LaskeYhteensa();
     if (recording.gameOver)
         TarkistaParhaat();
 
     // The turn has ended: every die is free and green, no throw used.
-    showDice();
-    NaytaHeittoKerta();
+    PanelNopat->showDice(game_);
+    PanelHeittoKerta->showThrowsMade(0);
 }
 
 // The total has changed: the gauge, the difference and the place follow it.
 void TFormYatzy::LaskeYhteensa()
 {
-    GaugePisteetMaksimista->setProgress(game_.total());
+    PanelHeittoKerta->showTotal(game_.total());
     NaytaEro();
     NaytaSijoitus();
-}
-
-void TFormYatzy::showScores()
-{
-    for (int row = 0; row < game::RowCount; ++row)
-        StringGridPisteet->setCell(1, row, QString::fromStdString(game_.sheet().score(row)));
 }

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+// Where the window's controls stand at 96 dots per inch, as the window was
+// designed; Qt scales it all on denser screens. Every size and place of the
+// window is here, so that the window's look is changed in one file.
+namespace placement {
+
+inline constexpr QSize Window{575, 457};
+inline constexpr int RightSideWidth = 362;
+
+// The right side's panels from the top: their heights.
+inline constexpr int TopPanelHeight = 36;    // PanelSulje
+inline constexpr int ButtonPanelHeight = 47; // PanelNapit
+inline constexpr int DicePanelHeight = 80;   // PanelNopat
+inline constexpr int ThrowPanelHeight = 39;  // PanelHeittoKerta
+
+// In the top panel: the credit and the speed buttons, by their left edges.
+inline constexpr QPoint Credit{12, 10};
+inline constexpr int SpeedButtonTop = 6;
+inline constexpr int SpeedButtonSize = 25;
+inline constexpr int SpeedButtonGlyph = 16;
+inline constexpr int PrintTopResultLeft = 212;
+inline constexpr int PrintListLeft = 244;
+inline constexpr int CloseLeft = 288;
+inline constexpr int HelpLeft = 320;
+
+// In the button panel.
+inline constexpr QRect ThrowButton{18, 7, 141, 33};
+inline constexpr QRect NewGameButton{203, 7, 141, 33};
+
+// In the dice panel: the dice side by side from the first.
+inline constexpr QPoint FirstDie{21, 8};
+inline constexpr int DieSize = 64;
+
+// In the throw panel, inside its bevel: the lights, the difference and the
+// gauge in a row.
+inline constexpr int ThrowPanelBorder = 5;
+inline constexpr int LightWidth = 48;
+
+// The score sheet's first row is taller than the others.
+inline constexpr int SheetFirstRowHeight = 26;
+
+// The window's fonts are the desktop's face at these sizes: 8 points for
+// the window, 10 for the throw panel.
+inline QFont fontOfSize(QFont font, int points, bool bold = false)
+{
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace placement
