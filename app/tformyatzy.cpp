@@ -59,9 +59,9 @@ void TFormYatzy::FormCreate()
     StringGridPisteet->showScores();
     PanelHeittoKerta->showTotal(0);
     PanelHeittoKerta->showThrowsMade(0);
-    LataaParhaat();
-    NaytaEro();
-    ListaMuuttunut = false;
+    loadBestResults();
+    showDifference();
+    listChanged_ = false;
 }
 
 bool TFormYatzy::eventFilter(QObject *watched, QEvent *event)

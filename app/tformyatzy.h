@@ -47,8 +47,8 @@ public:
     void usePrintDialog(PrintDialog dialog);
 
     const game::Game &game() const { return game_; }
-    bool listaMuuttunut() const { return ListaMuuttunut; }
-    const QString &nimi() const { return Nimi; }
+    bool listChanged() const { return listChanged_; }
+    const QString &lastName() const { return lastName_; }
 
     void ButtonHeitaClick();
     void ButtonUusiClick();
@@ -105,26 +105,26 @@ private:
     void StringGridPisteetKeyDown(int key);
     void StringGridPisteetMouseDown();
     void StringGridPisteetClick();
-    void LaskeYhteensa();
+    void followTotal(); // LaskeYhteensa
 
     // The best results.
     void FormClose();
-    void LataaParhaat();
-    void TallennaParhaat();
-    void NaytaEro();
-    void NaytaSijoitus();
-    void TarkistaParhaat();
+    void loadBestResults();  // LataaParhaat
+    void saveBestResults();  // TallennaParhaat
+    void showDifference();   // NaytaEro
+    void markPlace();        // NaytaSijoitus
+    void offerEntry();       // TarkistaParhaat
 
     // The printouts.
     void printPrintout(bool list);
 
     game::Game game_;
     std::unique_ptr<game::FaceSource> faces_;
-    results::BestResultsFile parhaatFile_; // loaded from and saved to the same place
-    results::BestResults parhaat_;
+    results::BestResultsFile bestResultsFile_; // loaded from and saved to the same place
+    results::BestResults bestResults_;
     std::vector<results::Entry> entries_; // entered in this run, not yet saved
-    bool ListaMuuttunut = false;
-    QString Nimi;
+    bool listChanged_ = false; // ListaMuuttunut: a result entered the list in this run
+    QString lastName_;         // Nimi: the name last entered, at the list's width
     std::unique_ptr<QPrinter> printer_;
     PrintDialog printDialog_;
     int runningHandlers_ = 0;

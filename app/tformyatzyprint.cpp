@@ -51,11 +51,11 @@ void TFormYatzy::printPrintout(bool list)
         heading = title + QStringLiteral(": parhaat tulokset ") + date;
         jobName = title + QStringLiteral(" parhaat tulokset");
         for (int place = 1; place <= results::BestResults::Places; ++place) {
-            const results::ListRow &row = parhaat_.row(place);
+            const results::ListRow &row = bestResults_.row(place);
             lines.push_back(print::listLine(page, place, row.name, row.result));
         }
     } else {
-        heading = title + QStringLiteral(": ") + Nimi + QLatin1Char(' ') + date;
+        heading = title + QStringLiteral(": ") + lastName_ + QLatin1Char(' ') + date;
         jobName = title + QStringLiteral(" huipputulos");
         for (int row = 0; row < game::RowCount; ++row)
             lines.push_back(print::sheetLine(page, std::string(game::sheetRow(row).label), game_.sheet().score(row)));

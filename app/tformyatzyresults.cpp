@@ -11,24 +11,24 @@
 #include <QCloseEvent>
 #include <QToolButton>
 
-void TFormYatzy::LataaParhaat()
+void TFormYatzy::loadBestResults()
 {
-    parhaat_ = parhaatFile_.load();
-    StringGridParhaat->showResults(parhaat_);
+    bestResults_ = bestResultsFile_.load();
+    StringGridParhaat->showResults(bestResults_);
 }
 
 // The file is read again and this run's entries are entered into it, so that
 // what another copy of the game saved meanwhile stays in the list.
-void TFormYatzy::TallennaParhaat()
+void TFormYatzy::saveBestResults()
 {
-    parhaatFile_.save(entries_);
+    bestResultsFile_.save(entries_);
     entries_.clear();
 }
 
 void TFormYatzy::FormClose()
 {
-    if (ListaMuuttunut)
-        TallennaParhaat();
+    if (listChanged_)
+        saveBestResults();
 }
 
 // A failed save keeps the window open, so that the next close tries again.
@@ -68,30 +68,30 @@ void TFormYatzy::endOnRequest()
     close();
 }
 
-void TFormYatzy::NaytaEro()
+void TFormYatzy::showDifference()
 {
-    PanelHeittoKerta->showDifference(parhaat_.differenceToBest(game_.total()));
+    PanelHeittoKerta->showDifference(bestResults_.differenceToBest(game_.total()));
 }
 
-void TFormYatzy::NaytaSijoitus()
+void TFormYatzy::markPlace()
 {
-    StringGridParhaat->markPlace(parhaat_.placeFor(game_.total()));
+    StringGridParhaat->markPlace(bestResults_.placeFor(game_.total()));
 }
 
-void TFormYatzy::TarkistaParhaat()
+void TFormYatzy::offerEntry()
 {
     const std::int32_t total = game_.total();
-    if (!parhaat_.placeFor(total))
+    if (!bestResults_.placeFor(total))
         return;
-    QString name = Nimi;
+    QString name = lastName_;
     if (!InputQuery(Application::instance()->title(), QStringLiteral("Pääsit parhaiden listalle, kirjoita nimesi:"), name, this))
         return;
     ButtonPrint2->show();
     PanelSulje->repaint();
-    ListaMuuttunut = true;
-    Nimi = results::entryName(name);
-    const results::Entry entry{Nimi.toStdString(), total};
-    parhaat_.enter(entry);
+    listChanged_ = true;
+    lastName_ = results::entryName(name);
+    const results::Entry entry{lastName_.toStdString(), total};
+    bestResults_.enter(entry);
     entries_.push_back(entry);
-    StringGridParhaat->showResults(parhaat_);
+    StringGridParhaat->showResults(bestResults_);
 }

@@ -29,9 +29,9 @@ void TFormYatzy::StringGridPisteetClick()
     // same colour, so the whole sheet is repainted once when it turns green.
     if (recording.bonusReached)
         StringGridPisteet->repaintAll();
-    LaskeYhteensa();
+    followTotal();
     if (recording.gameOver)
-        TarkistaParhaat();
+        offerEntry();
 
     // The turn has ended: every die is free and green, no throw used.
     PanelNopat->showDice(game_);
@@ -39,9 +39,9 @@ void TFormYatzy::StringGridPisteetClick()
 }
 
 // The total has changed: the gauge, the difference and the place follow it.
-void TFormYatzy::LaskeYhteensa()
+void TFormYatzy::followTotal()
 {
     PanelHeittoKerta->showTotal(game_.total());
-    NaytaEro();
-    NaytaSijoitus();
+    showDifference();
+    markPlace();
 }

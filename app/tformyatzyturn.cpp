@@ -46,7 +46,7 @@ void TFormYatzy::showNewGame()
     ButtonPrint2->hide();
     PanelSulje->repaint();
     PanelHeittoKerta->showTotal(0);
-    NaytaEro();
+    showDifference();
     PanelHeittoKerta->showThrowsMade(0);
     StringGridPisteet->showScores();
     StringGridPisteet->repaintAll();

@@ -190,8 +190,8 @@ private slots:
         QCOMPARE(result(game, 1), QStringLiteral("70"));
         QCOMPARE(name(game, 2), QStringLiteral("-"));
         QVERIFY(print2->isVisible());
-        QVERIFY(game.form().listaMuuttunut());
-        QCOMPARE(game.form().nimi(), QStringLiteral("Maija") + Blanks20);
+        QVERIFY(game.form().listChanged());
+        QCOMPARE(game.form().lastName(), QStringLiteral("Maija") + Blanks20);
         QCOMPARE(game.control<QLabel>("Panel4")->text(), QStringLiteral("70"));
 
         game.key(Qt::Key_Escape);
@@ -257,7 +257,7 @@ private slots:
         GameWindow game(folderWith(folder, resultsFile(results)));
         game.playGame({1, 1, 1, 1, 1});
         QVERIFY(game.nameDialogsSeen.empty());
-        QVERIFY(!game.form().listaMuuttunut());
+        QVERIFY(!game.form().listChanged());
     }
 
     void cancellingEntersNothing()
@@ -268,8 +268,8 @@ private slots:
         QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
         QCOMPARE(name(game, 1), QStringLiteral("-"));
         QVERIFY(!game.control<QToolButton>("ButtonPrint2")->isVisible());
-        QVERIFY(!game.form().listaMuuttunut());
-        QCOMPARE(game.form().nimi(), QString());
+        QVERIFY(!game.form().listChanged());
+        QCOMPARE(game.form().lastName(), QString());
         game.key(Qt::Key_Escape);
         QVERIFY(!QFile::exists(game.resultsFile()));
     }
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(game.control<QToolButton>("ButtonPrint2")->isVisible());
         game.throwDice({1, 2, 3, 4, 5});
         QVERIFY(!game.control<QToolButton>("ButtonPrint2")->isVisible());
-        QVERIFY(game.form().listaMuuttunut());
+        QVERIFY(game.form().listChanged());
     }
 
     void savingKeepsTheRestOfTheFile()
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(seen.title, QStringLiteral("Silmuri 1.22"));
         QCOMPARE(seen.text, QStringLiteral("Unable to write to Silmuri.ini."));
         QVERIFY(game.form().isVisible());
-        QVERIFY(game.form().listaMuuttunut());
+        QVERIFY(game.form().listChanged());
 
         QVERIFY(QDir(game.configFolder()).rmdir(results::BestResultsFile::FileName));
         game.key(Qt::Key_Escape);

@@ -125,7 +125,7 @@ private slots:
         game.key(Qt::Key_Escape);
         QCOMPARE(seen.text, QStringLiteral("Unable to write to Silmuri.ini."));
         QVERIFY(game.form().isVisible());
-        QVERIFY(game.form().listaMuuttunut());
+        QVERIFY(game.form().listChanged());
         QCOMPARE(readAll(game.resultsFile()), old);
 
         small.makeRoom();

@@ -606,7 +606,7 @@ private:
     {
         const List shown = shownList(game_->resultsGrid());
         const QString file = game_->resultsFile();
-        if (game_->form().listaMuuttunut()) {
+        if (game_->form().listChanged()) {
             const List stored = storedList(file);
             QVERIFY2(stored == shown, qPrintable(QStringLiteral("%1: the saved list differs from the window's: %2").arg(at, firstDifference(stored, shown))));
         } else {
