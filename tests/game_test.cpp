@@ -3,29 +3,13 @@
 
 #include "game/game.h"
 #include "game/replay.h"
+#include "scriptedfaces.h"
 
 #include <QTest>
 
-#include <deque>
 #include <random>
 
 namespace {
-
-// Faces laid out in advance.
-class Faces final : public game::FaceSource {
-public:
-    Faces(std::initializer_list<int> faces) : faces_(faces) {}
-    void add(std::initializer_list<int> faces) { faces_.insert(faces_.end(), faces); }
-    int nextFace() override
-    {
-        const int face = faces_.at(0);
-        faces_.pop_front();
-        return face;
-    }
-
-private:
-    std::deque<int> faces_;
-};
 
 class RandomFaces final : public game::FaceSource {
 public:
@@ -54,7 +38,8 @@ private slots:
     void aTurnHasThreeThrowsAndTheLastHoldsEveryDie()
     {
         game::Game game;
-        Faces faces{1, 2, 3, 4, 5, 6, 6, 6, 6, 2, 2, 2, 2};
+        ScriptedFaces faces;
+        faces.add({1, 2, 3, 4, 5, 6, 6, 6, 6, 2, 2, 2, 2});
         QVERIFY(game.recordingLocked());
         QVERIFY(!game.toggle(1));
         QCOMPARE(game.throwDice(faces), game::Game::Throw::Thrown);
@@ -79,7 +64,8 @@ private slots:
     void recordingEndsTheTurn()
     {
         game::Game game;
-        Faces faces{3, 3, 3, 1, 2, 4, 4, 4, 4, 4};
+        ScriptedFaces faces;
+        faces.add({3, 3, 3, 1, 2, 4, 4, 4, 4, 4});
         QVERIFY(!game.recordIn(2).recorded);
         game.throwDice(faces);
         QVERIFY(game.toggle(4));
@@ -106,7 +92,7 @@ private slots:
     void bonusGameOverAndTheNextGame()
     {
         game::Game game;
-        Faces faces{};
+        ScriptedFaces faces;
         int bonuses = 0;
         for (int row = 0; row < game::Row::Total; ++row) {
             if (!game::isCategory(row))
@@ -175,7 +161,8 @@ private slots:
         QFETCH(int, move);
         QFETCH(int, change);
         game::Game game;
-        Faces faces{2, 2, 3, 4, 5, 1, 1, 1, 1, 1};
+        ScriptedFaces faces;
+        faces.add({2, 2, 3, 4, 5, 1, 1, 1, 1, 1});
         game.throwDice(faces);
         game.recordIn(1);
         game.throwDice(faces);
