@@ -1,0 +1,270 @@
+#include "solver.h"
+
+#include "scoresheet.h"
+#include "sheetrows.h"
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
+#include <stdexcept>
+#include <thread>
+
+namespace game {
+
+namespace {
+
+constexpr int UpperCategories = 6;
+constexpr Solver::Filled AllFilled = (1u << Solver::CategoryCount) - 1;
+constexpr int UpperCap = ScoreSheet::BonusThreshold;
+
+int capped(int upper)
+{
+    return std::min(upper, UpperCap);
+}
+
+bool isUpperCategory(int category)
+{
+    return category < UpperCategories;
+}
+
+} // namespace
+
+int Solver::rowOf(int category)
+{
+    int seen = 0;
+    for (int row = 0; row < RowCount; ++row) {
+        if (isCategory(row) && seen++ == category)
+            return row;
+    }
+    throw std::out_of_range("No such category.");
+}
+
+Solver::Solver(unsigned threads) : values_(static_cast<std::size_t>(AllFilled + 1) * UpperStates, 0.0f), bases_(AllFilled + 1, 0.0)
+{
+    const KeepSpace &space = KeepSpace::instance();
+    throwCount_ = space.keepCount() - space.firstThrow();
+    const auto throws = static_cast<std::size_t>(throwCount_);
+    scores_.assign(CategoryCount * throws, 0.0);
+    faceCounts_.assign(HighestFace * throws, 0);
+    for (std::size_t index = 0; index < throws; ++index) {
+        const int thrown = space.firstThrow() + static_cast<int>(index);
+        for (int category = 0; category < CategoryCount; ++category)
+            scores_[static_cast<std::size_t>(category) * throws + index] = sheetRow(rowOf(category)).score(space.facesOf(thrown));
+        for (int face = LowestFace; face <= HighestFace; ++face)
+            faceCounts_[static_cast<std::size_t>(face - 1) * throws + index] = space.counts(thrown)[static_cast<std::size_t>(face)];
+        chances_.push_back(space.chanceOfThrow(thrown));
+    }
+
+    reachable_.assign((1u << UpperCategories) * UpperStates, false);
+    reachable_[0] = true;
+    for (unsigned upperFilled = 1; upperFilled < (1u << UpperCategories); ++upperFilled) {
+        const int last = std::countr_zero(upperFilled);
+        const unsigned before = upperFilled & ~(1u << last);
+        const int face = last + 1;
+        for (int points = 0; points < UpperStates; ++points) {
+            if (!reachable_[before * UpperStates + static_cast<unsigned>(points)])
+                continue;
+            for (int count = 0; count <= DiceCount; ++count)
+                reachable_[upperFilled * UpperStates + static_cast<unsigned>(capped(points + count * face))] = true;
+        }
+    }
+
+    for (unsigned upperFilled = 0; upperFilled < (1u << UpperCategories); ++upperFilled) {
+        for (int points = 0; points < UpperStates; ++points) {
+            if (reachable_[upperFilled * UpperStates + static_cast<unsigned>(points)])
+                laneCount_[upperFilled] = static_cast<std::size_t>(points) + 1;
+        }
+    }
+
+    for (int points = 0; points < UpperStates; ++points)
+        at(AllFilled, points) = points >= UpperCap ? static_cast<float>(ScoreSheet::BonusScore) : 0.0f;
+    for (int filledCount = CategoryCount - 1; filledCount >= 0; --filledCount)
+        solveLayer(filledCount, std::max(1u, threads));
+}
+
+double Solver::valueOf(Filled filled, int upperPoints) const
+{
+    if (filled == AllFilled)
+        return bases_[filled] + at(filled, capped(upperPoints));
+    std::vector<double> scratch;
+    double value = 0.0;
+    turn(filled, capped(upperPoints), 1, tableRows(), scratch, &value);
+    return value;
+}
+
+// The start of the game, in double precision two turns deep: the states
+// after the first turn are worked out again from the table too, so that the
+// float's rounding of their values does not reach the start value.
+double Solver::startValue() const
+{
+    std::vector<double> scratch;
+    std::vector<std::array<double, UpperStates>> afterFirstTurn(CategoryCount);
+    for (int category = 0; category < CategoryCount; ++category) {
+        const auto filled = static_cast<Filled>(1u << category);
+        turn(filled, 0, laneCount_[filled & ((1u << UpperCategories) - 1)], tableRows(), scratch, afterFirstTurn[static_cast<std::size_t>(category)].data());
+    }
+    const auto rows = [&](Filled filled) {
+        return StateRow<double>{afterFirstTurn[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(filled)))].data(), 0.0};
+    };
+    double value = 0.0;
+    turn(0, 0, 1, rows, scratch, &value);
+    return value;
+}
+
+// The states of one layer depend only on the layer below, so its states are
+// shared out among the threads.
+void Solver::solveLayer(int filledCount, unsigned threads)
+{
+    std::vector<Filled> layer;
+    for (unsigned filled = 0; filled < AllFilled; ++filled) {
+        if (std::popcount(filled) == filledCount)
+            layer.push_back(static_cast<Filled>(filled));
+    }
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        std::vector<float> scratch;
+        for (std::size_t index = next++; index < layer.size(); index = next++)
+            solveFilled(layer[index], scratch);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned thread = 1; thread < threads; ++thread)
+        workers.emplace_back(work);
+    work();
+    for (std::thread &worker : workers)
+        worker.join();
+}
+
+// One turn from the states with these categories filled and the upper
+// points firstUpper to firstUpper + lanes - 1: the best record of each final
+// throw, then twice the best keep of each throw, then the first throw's
+// expectation.
+//
+// The turn is worked out relative to a baseline for each lane, the rest of
+// the game after one of the open categories: the numbers stay small, and so
+// do the rounding errors of a float.
+template <typename Number, typename Rows>
+[[gnu::always_inline]] inline void Solver::turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values) const
+{
+    const KeepSpace &space = KeepSpace::instance();
+    const auto keeps = static_cast<std::size_t>(space.keepCount());
+    const auto firstThrow = static_cast<std::size_t>(space.firstThrow());
+    const auto throws = static_cast<std::size_t>(throwCount_);
+    // A throw's row in best holds first what the throw is worth as it
+    // stands, then the best keep within it; the smaller keeps have a row in
+    // expected too.
+    scratch.resize((firstThrow + keeps + DiceCount + 1) * lanes);
+    Number *expected = scratch.data();
+    Number *best = expected + firstThrow * lanes;
+    Number *records = best + firstThrow * lanes;
+    const auto rowOf = [&](Number *rows, int keep) { return rows + static_cast<std::size_t>(keep) * lanes; };
+
+    const int firstOpen = std::countr_one(static_cast<unsigned>(filled));
+    const auto baseline = rows(static_cast<Filled>(filled | (1u << firstOpen)));
+    recordThrows(filled, firstUpper, lanes, rows, baseline, records, best + keeps * lanes);
+
+    for (int throwsLeft = 2; throwsLeft > 0; --throwsLeft) {
+        // What each keep is worth before the throw: the mean over the face
+        // of the next die.
+        for (std::size_t keep = firstThrow; keep-- > 0;) {
+            const int *larger = &space.withFace(static_cast<int>(keep), LowestFace);
+            Number *sum = rowOf(expected, static_cast<int>(keep));
+            Number *source = space.size(larger[0]) == DiceCount ? best : expected;
+            std::copy(rowOf(source, larger[0]), rowOf(source, larger[0]) + lanes, sum);
+            for (int face = 1; face < HighestFace; ++face) {
+                const Number *next = rowOf(source, larger[face]);
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    sum[lane] += next[lane];
+            }
+            for (std::size_t lane = 0; lane < lanes; ++lane)
+                sum[lane] /= Number(6);
+        }
+        // The best keep within each keep, the throws among them.
+        for (std::size_t keep = 0; keep < keeps; ++keep) {
+            Number *most = rowOf(best, static_cast<int>(keep));
+            const Number *own = keep < firstThrow ? rowOf(expected, static_cast<int>(keep)) : most;
+            for (const int smaller : space.smallerKeeps(static_cast<int>(keep))) {
+                const Number *other = rowOf(best, smaller);
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    most[lane] = std::max(own[lane], other[lane]);
+                own = most;
+            }
+            if (own != most)
+                std::copy(own, own + lanes, most);
+        }
+    }
+
+    // The first throw's expectation, summed in double.
+    std::fill(values, values + lanes, 0.0);
+    for (std::size_t index = 0; index < throws; ++index) {
+        const double chance = chances_[index];
+        const Number *record = records + index * lanes;
+        for (std::size_t lane = 0; lane < lanes; ++lane)
+            values[lane] += chance * static_cast<double>(record[lane]);
+    }
+    for (std::size_t lane = 0; lane < lanes; ++lane)
+        values[lane] += baseline.base + static_cast<double>(baseline.values[static_cast<std::size_t>(firstUpper) + lane]);
+}
+
+// The value of recording each throw in the best open category, the rest of
+// the game included, less the baseline. An upper category's score is its
+// face times the dice that show it, so its six possible values are worked
+// out first, into rows.
+template <typename Number, typename Rows, typename Baseline>
+[[gnu::always_inline]] inline void Solver::recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const
+{
+    const auto throws = static_cast<std::size_t>(throwCount_);
+    std::fill(records, records + throws * lanes, Number(-1000));
+    for (int category = 0; category < CategoryCount; ++category) {
+        const auto bit = static_cast<Filled>(1u << category);
+        if (filled & bit)
+            continue;
+        const auto next = rowsOfStates(static_cast<Filled>(filled | bit));
+        const auto *rest = next.values;
+        const auto *base = baseline.values + firstUpper;
+        const auto offset = Number(next.base - baseline.base);
+        if (isUpperCategory(category)) {
+            const int face = category + 1;
+            for (int count = 0; count <= DiceCount; ++count) {
+                Number *row = rows + static_cast<std::size_t>(count) * lanes;
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    row[lane] = Number(count * face) + (Number(rest[capped(firstUpper + static_cast<int>(lane) + count * face)]) - Number(base[lane]) + offset);
+            }
+            const std::uint8_t *counts = &faceCounts_[static_cast<std::size_t>(face - 1) * throws];
+            for (std::size_t index = 0; index < throws; ++index) {
+                const Number *row = rows + counts[index] * lanes;
+                Number *record = records + index * lanes;
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    record[lane] = std::max(record[lane], row[lane]);
+            }
+        } else {
+            const double *score = &scores_[static_cast<std::size_t>(category) * throws];
+            for (std::size_t index = 0; index < throws; ++index) {
+                const auto points = Number(score[index]);
+                Number *record = records + index * lanes;
+                for (std::size_t lane = 0; lane < lanes; ++lane)
+                    record[lane] = std::max(record[lane], points + (Number(rest[static_cast<std::size_t>(firstUpper) + lane]) - Number(base[lane]) + offset));
+            }
+        }
+    }
+}
+
+// Every state with these categories filled at once, one lane for each upper
+// points value up to the highest that the filled upper categories can have
+// made: the keeps and throws are the same for all of them, so each step works
+// on rows of lanes, which the compiler turns into vector instructions for
+// the processor at hand.
+__attribute__((target_clones("avx2", "default"))) void Solver::solveFilled(Filled filled, std::vector<float> &scratch)
+{
+    const unsigned upperFilled = filled & ((1u << UpperCategories) - 1);
+    const std::size_t lanes = laneCount_[upperFilled];
+    std::array<double, UpperStates> values{};
+    turn(filled, 0, lanes, tableRows(), scratch, values.data());
+    bases_[filled] = values[0];
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        if (reachable_[upperFilled * UpperStates + lane])
+            at(filled, static_cast<int>(lane)) = static_cast<float>(values[lane] - values[0]);
+    }
+}
+
+} // namespace game

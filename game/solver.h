@@ -1,0 +1,82 @@
+#pragma once
+
+#include "keepspace.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace game {
+
+// The strategy that gives the highest expected final total (YHTEENSÄ, bonus
+// included), found by backward induction over every state a game can be in
+// between turns: which of the fifteen categories are filled, and the upper
+// points so far, capped at the bonus threshold. The table holds, for each
+// state, the expected points still to come: the future points, and the bonus
+// at the end, whether reached already or still to come.
+//
+// Within a turn it works on keeps (KeepSpace). A keep's expectation is the
+// mean of the six keeps with one die more, so every keep's expectation costs
+// six additions; the best keep within a throw is the best of the throw itself
+// and of the keeps with one die less, each already the best of its own.
+class Solver {
+public:
+    static constexpr int CategoryCount = 15;
+    using Filled = std::uint16_t; // a bit per category, in the sheet's order
+
+    // Computes the whole table on the given number of threads.
+    explicit Solver(unsigned threads);
+
+    // The expected points still to come at the start of a turn, worked out
+    // again from the table in double precision.
+    double valueOf(Filled filled, int upperPoints) const;
+    double startValue() const;
+    std::size_t tableBytes() const { return values_.size() * sizeof(float) + bases_.size() * sizeof(double); }
+
+    // The sheet's row of a category, 0 to 14 in the sheet's order.
+    static int rowOf(int category);
+
+private:
+    static constexpr int UpperStates = 64; // upper points 0 to 63
+
+    float &at(Filled filled, int upper) { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
+    float at(Filled filled, int upper) const { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
+    // The values of the states with some categories filled, by upper
+    // points: each value is its base plus what the row holds.
+    template <typename Value>
+    struct StateRow {
+        const Value *values;
+        double base;
+    };
+    auto tableRows() const
+    {
+        return [this](Filled filled) { return StateRow<float>{&values_[static_cast<std::size_t>(filled) * UpperStates], bases_[filled]}; };
+    }
+
+    void solveLayer(int filledCount, unsigned threads);
+    void solveFilled(Filled filled, std::vector<float> &scratch);
+    template <typename Number, typename Rows>
+    void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values) const;
+    template <typename Number, typename Rows, typename Baseline>
+    void recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const;
+
+    // A float is exact to about seven digits, so the table keeps each state's
+    // value less a base in double, that of the same categories with no upper
+    // points: what is left is small, and so is its rounding error.
+    std::vector<float> values_;
+    std::vector<double> bases_; // by categories filled
+    int throwCount_ = 0;
+    // scores_[category * throws + throw]: what the throw records there.
+    std::vector<double> scores_;
+    // faceCounts_[(face - 1) * throws + throw]: the dice of the throw that
+    // show the face.
+    std::vector<std::uint8_t> faceCounts_;
+    std::vector<double> chances_; // of each throw of five dice
+    // reachable_[upperFilled * 64 + points]: the upper points that the filled
+    // upper categories can have made.
+    std::vector<bool> reachable_;
+    // laneCount_[upperFilled]: the highest upper points reachable, plus one.
+    std::array<std::size_t, 64> laneCount_{};
+};
+
+} // namespace game
