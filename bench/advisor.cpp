@@ -1,23 +1,212 @@
 // The optimal-play advisor's benchmark and checking tool.
 //
-//   advisor-bench          computes the table from scratch on all cores and
-//                          prints its start value, time, threads and size
+//   advisor-bench                computes the table from scratch on all cores
+//                                and prints its start value, time, threads,
+//                                size and the mean time of one advice query
+//   advisor-bench --query        answers positions from standard input, one a
+//                                line: "FILLED UPPER" at the start of a turn,
+//                                "FILLED UPPER THROW D1 D2 D3 D4 D5" after a
+//                                throw
+//   advisor-bench --simulate N SEED
+//                                plays N games with the advisor's choices
 
+#include "game/game.h"
+#include "game/randomfaces.h"
 #include "game/solver.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
 #include <thread>
 
-int main()
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+unsigned allCores()
 {
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    const auto start = std::chrono::steady_clock::now();
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// FILLED as 15 characters 0 and 1 in the sheet's order.
+bool parseFilled(const std::string &text, game::Solver::Filled &filled)
+{
+    if (text.size() != game::Solver::CategoryCount)
+        return false;
+    filled = 0;
+    for (std::size_t category = 0; category < text.size(); ++category) {
+        if (text[category] != '0' && text[category] != '1')
+            return false;
+        if (text[category] == '1')
+            filled = static_cast<game::Solver::Filled>(filled | (1u << category));
+    }
+    return true;
+}
+
+std::string describe(const game::Solver::Choice &choice)
+{
+    if (!choice.keep)
+        return "row " + std::to_string(choice.row);
+    std::string text = "keep";
+    for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
+        for (int count = 0; count < (*choice.keep)[static_cast<std::size_t>(face)]; ++count)
+            text += ' ' + std::to_string(face);
+    }
+    return text;
+}
+
+std::string answer(const game::Solver &solver, const std::string &line)
+{
+    std::istringstream words(line);
+    std::string filledText;
+    int upper = -1;
+    if (!(words >> filledText >> upper))
+        return "error expected FILLED UPPER";
+    game::Solver::Filled filled = 0;
+    if (!parseFilled(filledText, filled))
+        return "error FILLED is 15 characters 0 or 1";
+    if (upper < 0 || upper > 105)
+        return "error UPPER is 0 to 105";
+    int throwsMade = 0;
+    if (!(words >> throwsMade))
+        return [&] {
+            char text[64];
+            std::snprintf(text, sizeof text, "%.6f", solver.valueOf(filled, upper));
+            return std::string(text);
+        }();
+    game::Faces faces;
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        if (!(words >> faces[die]))
+            return "error expected five faces after THROW";
+    }
+    std::string rest;
+    if (words >> rest)
+        return "error too many words";
+    try {
+        const auto choices = solver.choices(filled, upper, throwsMade, faces);
+        char value[64];
+        std::snprintf(value, sizeof value, "%.6f", choices.front().value);
+        return std::string(value) + ' ' + describe(choices.front());
+    } catch (const std::invalid_argument &error) {
+        return std::string("error ") + error.what();
+    }
+}
+
+int query(const game::Solver &solver)
+{
+    std::string line;
+    while (std::getline(std::cin, line))
+        std::cout << answer(solver, line) << std::endl;
+    return 0;
+}
+
+// Holds exactly the faces of the keep, die by die.
+void holdKeep(game::Game &game, const game::KeepSpace::Counts &keep)
+{
+    game::KeepSpace::Counts left = keep;
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        auto &count = left[static_cast<std::size_t>(game.faces()[die])];
+        const bool hold = count > 0;
+        if (hold)
+            --count;
+        if (game.isFree(die) == hold)
+            game.toggle(die);
+    }
+}
+
+game::Solver::Filled filledOf(const game::ScoreSheet &sheet)
+{
+    game::Solver::Filled filled = 0;
+    for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+        if (sheet.isRecorded(game::Solver::rowOf(category)))
+            filled = static_cast<game::Solver::Filled>(filled | (1u << category));
+    }
+    return filled;
+}
+
+int upperOf(const game::ScoreSheet &sheet)
+{
+    return std::stoi(sheet.score(game::Row::UpperSum));
+}
+
+int simulate(const game::Solver &solver, long games, unsigned seed)
+{
+    game::RandomFaces faces(seed);
+    double sum = 0.0;
+    double squares = 0.0;
+    long bonuses = 0;
+    for (long played = 0; played < games; ++played) {
+        game::Game game;
+        while (!game.isOver()) {
+            game.throwDice(faces);
+            for (;;) {
+                const auto best = solver.choices(filledOf(game.sheet()), upperOf(game.sheet()), game.throwsMade(), game.faces()).front();
+                if (!best.keep) {
+                    game.recordIn(best.row);
+                    break;
+                }
+                holdKeep(game, *best.keep);
+                game.throwDice(faces);
+            }
+        }
+        sum += game.total();
+        squares += static_cast<double>(game.total()) * game.total();
+        bonuses += game.sheet().bonusReached() ? 1 : 0;
+    }
+    const double mean = sum / static_cast<double>(games);
+    const double variance = squares / static_cast<double>(games) - mean * mean;
+    std::printf("mean %.4f\n", mean);
+    std::printf("stderr %.4f\n", std::sqrt(variance / static_cast<double>(games)));
+    std::printf("bonus-rate %.4f\n", static_cast<double>(bonuses) / static_cast<double>(games));
+    return 0;
+}
+
+// The mean time of one advice query over random positions after a throw.
+double queryMicroseconds(const game::Solver &solver)
+{
+    std::mt19937 random(2026);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    constexpr int Queries = 10000;
+    const auto start = Clock::now();
+    for (int query = 0; query < Queries; ++query) {
+        auto filled = static_cast<game::Solver::Filled>(pick(0, (1 << game::Solver::CategoryCount) - 2));
+        game::Faces faces;
+        for (int die = 1; die <= game::DiceCount; ++die)
+            faces[die] = pick(1, 6);
+        solver.choices(filled, pick(0, 63), pick(1, 3), faces);
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / Queries;
+}
+
+int measure()
+{
+    const unsigned threads = allCores();
+    const auto start = Clock::now();
     const game::Solver solver(threads);
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double> seconds = Clock::now() - start;
     std::printf("start %.10f\n", solver.startValue());
     std::printf("seconds %.3f\n", seconds.count());
     std::printf("threads %u\n", threads);
     std::printf("bytes %zu\n", solver.tableBytes());
+    std::printf("query-us %.1f\n", queryMicroseconds(solver));
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    const std::string mode = argc > 1 ? argv[1] : "";
+    if (mode.empty())
+        return measure();
+    if (mode == "--query" && argc == 2)
+        return query(game::Solver(allCores()));
+    if (mode == "--simulate" && argc == 4)
+        return simulate(game::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
+    std::fprintf(stderr, "usage: advisor-bench [--query | --simulate N SEED]\n");
+    return 2;
 }

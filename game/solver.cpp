@@ -112,6 +112,61 @@ double Solver::startValue() const
     return value;
 }
 
+std::vector<Solver::Choice> Solver::choices(Filled filled, int upperPoints, int throwsMade, const Faces &faces) const
+{
+    if (filled == AllFilled || throwsMade < 1 || throwsMade > 3)
+        throw std::invalid_argument("No throw is made in this state.");
+    for (int die = 1; die <= DiceCount; ++die) {
+        if (!isFace(faces[die]))
+            throw std::invalid_argument("A die shows no face.");
+    }
+    const int upper = capped(upperPoints);
+    std::vector<Choice> choices;
+    for (int category = 0; category < CategoryCount; ++category) {
+        const auto bit = static_cast<Filled>(1u << category);
+        if (filled & bit)
+            continue;
+        const int row = rowOf(category);
+        const int points = sheetRow(row).score(faces);
+        const int nextUpper = isUpperCategory(category) ? capped(upper + points) : upper;
+        choices.push_back({std::nullopt, row, points, points + stored(static_cast<Filled>(filled | bit), nextUpper)});
+    }
+    if (throwsMade < 3)
+        addKeeps(filled, upper, 3 - throwsMade, KeepSpace::countsOf(faces), choices);
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice &a, const Choice &b) { return a.value > b.value; });
+    return choices;
+}
+
+// Every keep within the throw that throws a die again, at what it is worth
+// with the throws still to come.
+void Solver::addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const
+{
+    const KeepSpace &space = KeepSpace::instance();
+    std::vector<double> worth(static_cast<std::size_t>(space.firstThrow()));
+    std::vector<double> scratch;
+    double value = 0.0;
+    turn(filled, upper, 1, tableRows(), scratch, &value, [&](int toCome, const double *expected, double shift) {
+        if (toCome == throwsToCome) {
+            for (std::size_t keep = 0; keep < worth.size(); ++keep)
+                worth[keep] = expected[keep] + shift;
+        }
+    });
+    KeepSpace::Counts keep{};
+    const auto addFrom = [&](const auto &self, int face) -> void {
+        if (face > HighestFace) {
+            const int index = space.indexOf(keep);
+            if (space.size(index) < DiceCount)
+                choices.push_back({keep, -1, 0, worth[static_cast<std::size_t>(index)]});
+            return;
+        }
+        for (int count = 0; count <= thrown[static_cast<std::size_t>(face)]; ++count) {
+            keep[static_cast<std::size_t>(face)] = static_cast<std::uint8_t>(count);
+            self(self, face + 1);
+        }
+    };
+    addFrom(addFrom, LowestFace);
+}
+
 // The states of one layer depend only on the layer below, so its states are
 // shared out among the threads.
 void Solver::solveLayer(int filledCount, unsigned threads)
@@ -143,8 +198,9 @@ void Solver::solveLayer(int filledCount, unsigned threads)
 // The turn is worked out relative to a baseline for each lane, the rest of
 // the game after one of the open categories: the numbers stay small, and so
 // do the rounding errors of a float.
-template <typename Number, typename Rows>
-[[gnu::always_inline]] inline void Solver::turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values) const
+template <typename Number, typename Rows, typename Observer>
+[[gnu::always_inline]] inline void Solver::turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values,
+                                                 const Observer &observe) const
 {
     const KeepSpace &space = KeepSpace::instance();
     const auto keeps = static_cast<std::size_t>(space.keepCount());
@@ -163,7 +219,8 @@ template <typename Number, typename Rows>
     const auto baseline = rows(static_cast<Filled>(filled | (1u << firstOpen)));
     recordThrows(filled, firstUpper, lanes, rows, baseline, records, best + keeps * lanes);
 
-    for (int throwsLeft = 2; throwsLeft > 0; --throwsLeft) {
+    const double shift = baseline.base + static_cast<double>(baseline.values[firstUpper]);
+    for (int throwsToCome = 1; throwsToCome <= 2; ++throwsToCome) {
         // What each keep is worth before the throw: the mean over the face
         // of the next die.
         for (std::size_t keep = firstThrow; keep-- > 0;) {
@@ -179,6 +236,7 @@ template <typename Number, typename Rows>
             for (std::size_t lane = 0; lane < lanes; ++lane)
                 sum[lane] /= Number(6);
         }
+        observe(throwsToCome, static_cast<const Number *>(expected), shift);
         // The best keep within each keep, the throws among them.
         for (std::size_t keep = 0; keep < keeps; ++keep) {
             Number *most = rowOf(best, static_cast<int>(keep));

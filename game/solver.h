@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -36,6 +37,20 @@ public:
     // The sheet's row of a category, 0 to 14 in the sheet's order.
     static int rowOf(int category);
 
+    // One choice after a throw: hold some of the dice and throw the others
+    // again, or record the throw in a row.
+    struct Choice {
+        std::optional<KeepSpace::Counts> keep; // the faces held; none when recording
+        int row = -1;                          // the sheet's row recorded in
+        int points = 0;                        // what the row records
+        double value = 0.0;                    // the points still to come, this choice made
+    };
+    // Every choice after throw 1, 2 or 3 of the turn with these faces, the
+    // best first. A keep throws at least one die again; after the third
+    // throw only recording is left. Throws std::invalid_argument for a throw
+    // that no turn can have made.
+    std::vector<Choice> choices(Filled filled, int upperPoints, int throwsMade, const Faces &faces) const;
+
 private:
     static constexpr int UpperStates = 64; // upper points 0 to 63
 
@@ -53,10 +68,17 @@ private:
         return [this](Filled filled) { return StateRow<float>{&values_[static_cast<std::size_t>(filled) * UpperStates], bases_[filled]}; };
     }
 
+    // A state's value as the table keeps it.
+    double stored(Filled filled, int upper) const { return bases_[filled] + static_cast<double>(at(filled, upper)); }
     void solveLayer(int filledCount, unsigned threads);
+    void addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const;
     void solveFilled(Filled filled, std::vector<float> &scratch);
-    template <typename Number, typename Rows>
-    void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values) const;
+    // Works out a turn; observe(throwsToCome, expected, shift) sees each
+    // keep's expectation, less the shift, with one and with two throws to
+    // come.
+    template <typename Number, typename Rows, typename Observer = decltype([](int, const Number *, double) {})>
+    void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values,
+              const Observer &observe = {}) const;
     template <typename Number, typename Rows, typename Baseline>
     void recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const;
 

@@ -21,6 +21,18 @@ game::Solver::Filled allBut(std::initializer_list<int> open)
     return filled;
 }
 
+QString describe(const game::Solver::Choice &choice)
+{
+    if (!choice.keep)
+        return QStringLiteral("row %1").arg(choice.row);
+    QString text = QStringLiteral("keep");
+    for (int face = 1; face <= 6; ++face) {
+        for (int count = 0; count < (*choice.keep)[static_cast<std::size_t>(face)]; ++count)
+            text += QStringLiteral(" %1").arg(face);
+    }
+    return text;
+}
+
 constexpr int Kuutoset = 5;
 constexpr int Sattuma = 13;
 
@@ -62,6 +74,42 @@ private slots:
         QFETCH(double, value);
         QVERIFY2(std::abs(solver_->valueOf(static_cast<game::Solver::Filled>(filled), upper) - value) < 1e-6,
                  qPrintable(QString::number(solver_->valueOf(static_cast<game::Solver::Filled>(filled), upper), 'f', 8)));
+    }
+
+    // Choices a person can check: five sixes at once with everything open
+    // go to Yatzy; with only Sattuma open five ones are all thrown again;
+    // three sixes on the last throw reach the bonus.
+    void theBestChoice_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("throwsMade");
+        QTest::addColumn<QList<int>>("faces");
+        QTest::addColumn<QString>("best");
+        QTest::addColumn<double>("value");
+        QTest::addRow("five sixes, Yatzy open") << 0 << 0 << 1 << QList<int>{6, 6, 6, 6, 6} << "row 16" << 280.121663;
+        QTest::addRow("five ones, only Sattuma open") << int(allBut({Sattuma})) << 63 << 1 << QList<int>{1, 1, 1, 1, 1} << "keep" << 71.25;
+        QTest::addRow("three sixes on the last throw") << int(allBut({Kuutoset})) << 45 << 3 << QList<int>{6, 1, 6, 2, 6} << "row 5" << 68.0;
+        QTest::addRow("a pair of sixes to build on") << int(allBut({Kuutoset})) << 45 << 2 << QList<int>{6, 1, 6, 2, 3} << "keep 6 6" << 0.0;
+    }
+
+    void theBestChoice()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, upper);
+        QFETCH(int, throwsMade);
+        QFETCH(QList<int>, faces);
+        QFETCH(QString, best);
+        QFETCH(double, value);
+        game::Faces dice;
+        for (int die = 1; die <= 5; ++die)
+            dice[die] = faces.at(die - 1);
+        const auto choices = solver_->choices(static_cast<game::Solver::Filled>(filled), upper, throwsMade, dice);
+        QCOMPARE(describe(choices.front()), best);
+        if (value > 0.0)
+            QVERIFY(std::abs(choices.front().value - value) < 1e-5);
+        for (std::size_t next = 1; next < choices.size(); ++next)
+            QVERIFY(choices[next - 1].value >= choices[next].value);
     }
 
     void theTableFitsInNineMegabytes()
