@@ -2,7 +2,8 @@
 //
 //   advisor-bench                computes the table from scratch on all cores
 //                                and prints its start value, time, threads,
-//                                size and the mean time of one advice query
+//                                size, the mean time of one advice query and
+//                                the time to read the table from a file
 //   advisor-bench --query        answers positions from standard input, one a
 //                                line: "FILLED UPPER" at the start of a turn,
 //                                "FILLED UPPER THROW D1 D2 D3 D4 D5" after a
@@ -17,11 +18,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -182,6 +186,23 @@ double queryMicroseconds(const game::Solver &solver)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / Queries;
 }
 
+// The time to read the table back from a file, as the game does at its
+// second start.
+double loadSeconds(const game::Solver &solver)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("advisor-bench-" + std::to_string(::getpid()));
+    {
+        std::ofstream file(path, std::ios::binary);
+        solver.write(file);
+    }
+    const auto start = Clock::now();
+    std::ifstream file(path, std::ios::binary);
+    const bool read = game::Solver::read(file).has_value();
+    const std::chrono::duration<double> seconds = Clock::now() - start;
+    std::filesystem::remove(path);
+    return read ? seconds.count() : -1.0;
+}
+
 int measure()
 {
     const unsigned threads = allCores();
@@ -193,6 +214,7 @@ int measure()
     std::printf("threads %u\n", threads);
     std::printf("bytes %zu\n", solver.tableBytes());
     std::printf("query-us %.1f\n", queryMicroseconds(solver));
+    std::printf("load-seconds %.4f\n", loadSeconds(solver));
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "solver.h"
 
+#include "checksum.h"
 #include "scoresheet.h"
 #include "sheetrows.h"
 
@@ -40,7 +41,17 @@ int Solver::rowOf(int category)
     throw std::out_of_range("No such category.");
 }
 
-Solver::Solver(unsigned threads) : values_(static_cast<std::size_t>(AllFilled + 1) * UpperStates, 0.0f), bases_(AllFilled + 1, 0.0)
+Solver::Solver(unsigned threads) : Solver()
+{
+    for (int points = 0; points < UpperStates; ++points)
+        at(AllFilled, points) = points >= UpperCap ? static_cast<float>(ScoreSheet::BonusScore) : 0.0f;
+    for (int filledCount = CategoryCount - 1; filledCount >= 0; --filledCount)
+        solveLayer(filledCount, std::max(1u, threads));
+}
+
+// What every turn needs: the throws' scores, face counts and chances, and
+// the upper points that can be reached.
+Solver::Solver() : values_(static_cast<std::size_t>(AllFilled + 1) * UpperStates, 0.0f), bases_(AllFilled + 1, 0.0)
 {
     const KeepSpace &space = KeepSpace::instance();
     throwCount_ = space.keepCount() - space.firstThrow();
@@ -76,11 +87,16 @@ Solver::Solver(unsigned threads) : values_(static_cast<std::size_t>(AllFilled + 
                 laneCount_[upperFilled] = static_cast<std::size_t>(points) + 1;
         }
     }
+}
 
-    for (int points = 0; points < UpperStates; ++points)
-        at(AllFilled, points) = points >= UpperCap ? static_cast<float>(ScoreSheet::BonusScore) : 0.0f;
-    for (int filledCount = CategoryCount - 1; filledCount >= 0; --filledCount)
-        solveLayer(filledCount, std::max(1u, threads));
+// A change of any rule, the bonus or the table's layout changes this.
+std::uint64_t Solver::rulesVersion() const
+{
+    Checksum checksum;
+    checksum.add(scores_.data(), scores_.size() * sizeof(double));
+    const std::array<int, 4> facts = {ScoreSheet::BonusThreshold, ScoreSheet::BonusScore, CategoryCount, UpperStates};
+    checksum.add(facts.data(), sizeof facts);
+    return checksum.value();
 }
 
 double Solver::valueOf(Filled filled, int upperPoints) const

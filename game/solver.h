@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,12 @@ public:
 
     // Computes the whole table on the given number of threads.
     explicit Solver(unsigned threads);
+
+    // The table as a file keeps it: a header that names the rules' version,
+    // the table and a checksum of both. A file that is cut short, damaged or
+    // made under other rules reads as nothing.
+    void write(std::ostream &file) const;
+    static std::optional<Solver> read(std::istream &file);
 
     // The expected points still to come at the start of a turn, worked out
     // again from the table in double precision.
@@ -53,6 +60,9 @@ public:
 
 private:
     static constexpr int UpperStates = 64; // upper points 0 to 63
+
+    Solver();
+    std::uint64_t rulesVersion() const;
 
     float &at(Filled filled, int upper) { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
     float at(Filled filled, int upper) const { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }

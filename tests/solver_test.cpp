@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -110,6 +111,46 @@ private slots:
             QVERIFY(std::abs(choices.front().value - value) < 1e-5);
         for (std::size_t next = 1; next < choices.size(); ++next)
             QVERIFY(choices[next - 1].value >= choices[next].value);
+    }
+
+    // The table kept in a file reads back the same; a file cut short or
+    // with one bit changed anywhere is not trusted.
+    void aKeptTableIsReadBackOrRefused_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<double>("where"); // how far into the file
+        QTest::addRow("whole") << "none" << 0.0;
+        QTest::addRow("cut in the header") << "cut" << 0.000001;
+        QTest::addRow("cut in the middle") << "cut" << 0.5;
+        QTest::addRow("last byte missing") << "cut" << 0.9999999;
+        QTest::addRow("bit flipped in the header") << "flip" << 0.0000001;
+        QTest::addRow("bit flipped in the table") << "flip" << 0.3;
+        QTest::addRow("bit flipped in the bases") << "flip" << 0.99;
+        QTest::addRow("bit flipped in the checksum") << "flip" << 0.9999999;
+        QTest::addRow("a byte too many") << "grow" << 1.0;
+    }
+
+    void aKeptTableIsReadBackOrRefused()
+    {
+        QFETCH(QString, damage);
+        QFETCH(double, where);
+        std::ostringstream out;
+        solver_->write(out);
+        std::string bytes = out.str();
+        const auto at = std::min(bytes.size() - 1, static_cast<std::size_t>(where * static_cast<double>(bytes.size())));
+        if (damage == QStringLiteral("cut"))
+            bytes.resize(at);
+        else if (damage == QStringLiteral("flip"))
+            bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+        else if (damage == QStringLiteral("grow"))
+            bytes.push_back('\0');
+        std::istringstream in(bytes);
+        const std::optional<game::Solver> read = game::Solver::read(in);
+        QCOMPARE(read.has_value(), damage == QStringLiteral("none"));
+        if (read) {
+            QCOMPARE(read->startValue(), solver_->startValue());
+            QCOMPARE(read->valueOf(allBut({Kuutoset}), 45), solver_->valueOf(allBut({Kuutoset}), 45));
+        }
     }
 
     void theTableFitsInNineMegabytes()
