@@ -229,7 +229,7 @@ template <typename Number, typename Rows, typename Observer>
     Number *expected = scratch.data();
     Number *best = expected + firstThrow * lanes;
     Number *records = best + firstThrow * lanes;
-    const auto rowOf = [&](Number *rows, int keep) { return rows + static_cast<std::size_t>(keep) * lanes; };
+    const auto keepRow = [&](Number *table, int keep) { return table + static_cast<std::size_t>(keep) * lanes; };
 
     const int firstOpen = std::countr_one(static_cast<unsigned>(filled));
     const auto baseline = rows(static_cast<Filled>(filled | (1u << firstOpen)));
@@ -241,11 +241,11 @@ template <typename Number, typename Rows, typename Observer>
         // of the next die.
         for (std::size_t keep = firstThrow; keep-- > 0;) {
             const int *larger = &space.withFace(static_cast<int>(keep), LowestFace);
-            Number *sum = rowOf(expected, static_cast<int>(keep));
+            Number *sum = keepRow(expected, static_cast<int>(keep));
             Number *source = space.size(larger[0]) == DiceCount ? best : expected;
-            std::copy(rowOf(source, larger[0]), rowOf(source, larger[0]) + lanes, sum);
+            std::copy(keepRow(source, larger[0]), keepRow(source, larger[0]) + lanes, sum);
             for (int face = 1; face < HighestFace; ++face) {
-                const Number *next = rowOf(source, larger[face]);
+                const Number *next = keepRow(source, larger[face]);
                 for (std::size_t lane = 0; lane < lanes; ++lane)
                     sum[lane] += next[lane];
             }
@@ -255,10 +255,10 @@ template <typename Number, typename Rows, typename Observer>
         observe(throwsToCome, static_cast<const Number *>(expected), shift);
         // The best keep within each keep, the throws among them.
         for (std::size_t keep = 0; keep < keeps; ++keep) {
-            Number *most = rowOf(best, static_cast<int>(keep));
-            const Number *own = keep < firstThrow ? rowOf(expected, static_cast<int>(keep)) : most;
+            Number *most = keepRow(best, static_cast<int>(keep));
+            const Number *own = keep < firstThrow ? keepRow(expected, static_cast<int>(keep)) : most;
             for (const int smaller : space.smallerKeeps(static_cast<int>(keep))) {
-                const Number *other = rowOf(best, smaller);
+                const Number *other = keepRow(best, smaller);
                 for (std::size_t lane = 0; lane < lanes; ++lane)
                     most[lane] = std::max(own[lane], other[lane]);
                 own = most;
