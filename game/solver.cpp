@@ -41,12 +41,16 @@ int Solver::rowOf(int category)
     throw std::out_of_range("No such category.");
 }
 
-Solver::Solver(unsigned threads) : Solver()
+Solver::Solver(unsigned threads, const Progress &progress) : Solver()
 {
     for (int points = 0; points < UpperStates; ++points)
         at(AllFilled, points) = points >= UpperCap ? static_cast<float>(ScoreSheet::BonusScore) : 0.0f;
-    for (int filledCount = CategoryCount - 1; filledCount >= 0; --filledCount)
-        solveLayer(filledCount, std::max(1u, threads));
+    std::size_t solved = 0;
+    for (int filledCount = CategoryCount - 1; filledCount >= 0; --filledCount) {
+        solved += solveLayer(filledCount, std::max(1u, threads));
+        if (progress)
+            progress(static_cast<double>(solved) / AllFilled);
+    }
 }
 
 // What every turn needs: the throws' scores, face counts and chances, and
@@ -185,7 +189,7 @@ void Solver::addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpac
 
 // The states of one layer depend only on the layer below, so its states are
 // shared out among the threads.
-void Solver::solveLayer(int filledCount, unsigned threads)
+std::size_t Solver::solveLayer(int filledCount, unsigned threads)
 {
     std::vector<Filled> layer;
     for (unsigned filled = 0; filled < AllFilled; ++filled) {
@@ -204,6 +208,7 @@ void Solver::solveLayer(int filledCount, unsigned threads)
     work();
     for (std::thread &worker : workers)
         worker.join();
+    return layer.size();
 }
 
 // One turn from the states with these categories filled and the upper

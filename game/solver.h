@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     static constexpr int CategoryCount = 15;
     using Filled = std::uint16_t; // a bit per category, in the sheet's order
 
-    // Computes the whole table on the given number of threads.
-    explicit Solver(unsigned threads);
+    // Computes the whole table on the given number of threads, telling the
+    // progress after each layer of states: the share done, 0 to 1.
+    using Progress = std::function<void(double done)>;
+    explicit Solver(unsigned threads, const Progress &progress = {});
 
     // The table as a file keeps it: a header that names the rules' version,
     // the table and a checksum of both. A file that is cut short, damaged or
@@ -80,7 +83,8 @@ private:
 
     // A state's value as the table keeps it.
     double stored(Filled filled, int upper) const { return bases_[filled] + static_cast<double>(at(filled, upper)); }
-    void solveLayer(int filledCount, unsigned threads);
+    // Solves the sets of categories with this many filled; returns how many.
+    std::size_t solveLayer(int filledCount, unsigned threads);
     void addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const;
     void solveFilled(Filled filled, std::vector<float> &scratch);
     // Works out a turn; observe(throwsToCome, expected, shift) sees each

@@ -2,14 +2,13 @@
 
 #include "characters.h"
 #include "profilefile.h"
+#include "userfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 
-#include <pwd.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace results {
 
@@ -21,25 +20,6 @@ const QString DefaultValue = QStringLiteral("-;0");
 // takes well under a second; a copy that died holding the lock is noticed at
 // once.
 constexpr int LockWait = 2000; // milliseconds
-
-QString homeFolder()
-{
-    const QString home = qEnvironmentVariable("HOME");
-    if (!home.isEmpty())
-        return home;
-    if (const passwd *user = ::getpwuid(::getuid()); user && user->pw_dir)
-        return QFile::decodeName(user->pw_dir);
-    return QDir::homePath();
-}
-
-// The base-directory rules ignore a relative $XDG_CONFIG_HOME.
-QString configFolder()
-{
-    const QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (QDir::isAbsolutePath(configHome))
-        return configHome;
-    return homeFolder() + QStringLiteral("/.config");
-}
 
 // A value longer than the profile functions read keeps its result, after
 // its last ";": the name is cut to make room.
@@ -84,7 +64,7 @@ QString whyNotRead(FileContents::Status status)
 
 QString BestResultsFile::defaultPath()
 {
-    return configFolder() + QLatin1Char('/') + BestResultsFile::FileName;
+    return userConfigFolder() + QLatin1Char('/') + BestResultsFile::FileName;
 }
 
 BestResultsFile::BestResultsFile(QString path) : path_(std::move(path)) {}

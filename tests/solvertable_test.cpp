@@ -1,0 +1,69 @@
+// The advisor's table in the user's cache folder: worked out in a worker
+// thread while the event loop goes on, kept in its file, read back from it
+// next time, and worked out again when the file is damaged.
+
+#include "app/solvertable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// Worked out from scratch under the sanitizers, the table takes a while.
+constexpr int Patience = 240'000; // milliseconds
+
+} // namespace
+
+class SolverTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itLiesInTheCacheFolder()
+    {
+        const QByteArray old = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", "/tmp/valimuisti");
+        const QString file = SolverTable::defaultFile();
+        qputenv("XDG_CACHE_HOME", old);
+        QCOMPARE(file, QStringLiteral("/tmp/valimuisti/silmuri/solver-table"));
+    }
+
+    void aDamagedFileIsWorkedOutAgainThenRead()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("silmuri/solver-table"));
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("silmuri"))));
+        QFile damaged(path);
+        QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("SILMURI-TABLE, but cut short") > 0);
+        damaged.close();
+
+        SolverTable first(path);
+        QSignalSpy progress(&first, &SolverTable::progress);
+        QSignalSpy ready(&first, &SolverTable::ready);
+        QVERIFY(!first.solver());
+        first.request();
+        QVERIFY(!first.solver());
+        QVERIFY(ready.wait(Patience));
+        QVERIFY(first.solver());
+        QVERIFY(!first.fromFile());
+        QVERIFY(progress.size() > 1);
+        QCOMPARE(progress.last().at(0).toInt(), 100);
+        QVERIFY(std::abs(first.solver()->startValue() - 248.4399893779) < 1e-6);
+        QVERIFY(QFileInfo(path).size() > 8'000'000);
+
+        SolverTable second(path);
+        QSignalSpy secondReady(&second, &SolverTable::ready);
+        second.request();
+        QVERIFY(secondReady.wait(Patience));
+        QVERIFY(second.fromFile());
+        QCOMPARE(second.solver()->startValue(), first.solver()->startValue());
+    }
+};
+
+QTEST_GUILESS_MAIN(SolverTableTest)
+#include "solvertable_test.moc"
