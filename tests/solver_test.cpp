@@ -1,7 +1,10 @@
 // The optimal-play solver's table: the expected final total at the start and
 // at positions whose value can be worked out by hand.
 
+#include "game/analysis.h"
+#include "game/game.h"
 #include "game/solver.h"
+#include "scriptedfaces.h"
 
 #include <QTest>
 
@@ -151,6 +154,59 @@ private slots:
             QCOMPARE(read->startValue(), solver_->startValue());
             QCOMPARE(read->valueOf(allBut({Kuutoset}), 45), solver_->valueOf(allBut({Kuutoset}), 45));
         }
+    }
+
+    // The decisions of a whole game: with every category but Sattuma filled
+    // and the bonus reached, five ones recorded at once score 5 where
+    // throwing all five again is worth 21.25: 16.25 given away. Throwing them
+    // again and recording five sixes gives nothing away.
+    void theDecisionsOfAGame_data()
+    {
+        QTest::addColumn<bool>("throwAgain");
+        QTest::addColumn<int>("decisions");
+        QTest::addColumn<double>("lastCost");
+        QTest::addRow("five ones recorded") << false << 15 << 16.25;
+        QTest::addRow("thrown again for five sixes") << true << 16 << 0.0;
+    }
+
+    void theDecisionsOfAGame()
+    {
+        QFETCH(bool, throwAgain);
+        QFETCH(int, decisions);
+        QFETCH(double, lastCost);
+        game::Game game;
+        ScriptedFaces faces;
+        const auto throwAndRecord = [&](std::initializer_list<int> dice, int row) {
+            faces.add(dice);
+            game.throwDice(faces);
+            QVERIFY(game.recordIn(row).recorded);
+        };
+        for (int face = 1; face <= 6; ++face)
+            throwAndRecord({face, face, face, face, face}, face - 1);
+        for (int row : {8, 9, 10, 11, 12, 13, 14, 16})
+            throwAndRecord({1, 2, 3, 4, 5}, row);
+        faces.add({1, 1, 1, 1, 1});
+        game.throwDice(faces);
+        if (throwAgain) {
+            faces.add({6, 6, 6, 6, 6});
+            game.throwDice(faces);
+        }
+        QVERIFY(game.recordIn(15).recorded);
+
+        const std::vector<game::Decision> analysis = game::analyse(*solver_, game.record());
+        QCOMPARE(int(analysis.size()), decisions);
+        QCOMPARE(analysis.back().kind, game::Decision::Kind::Record);
+        QVERIFY(std::abs(analysis.back().cost() - lastCost) < 1e-5);
+        if (throwAgain) {
+            const game::Decision &hold = analysis.at(analysis.size() - 2);
+            QCOMPARE(hold.kind, game::Decision::Kind::Hold);
+            QVERIFY(std::abs(hold.cost()) < 1e-9);
+        }
+        // Five ones in Ykköset with Yatzy open gave points away.
+        QVERIFY(analysis.front().cost() > 1.0);
+        QVERIFY(std::abs(analysis.back().chosenTotal - game.total()) < 1e-9);
+        for (const game::Decision &decision : analysis)
+            QVERIFY(decision.cost() > -1e-9);
     }
 
     void theTableFitsInNineMegabytes()

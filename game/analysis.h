@@ -1,0 +1,33 @@
+#pragma once
+
+#include "dice.h"
+#include "gamerecord.h"
+#include "solver.h"
+
+#include <vector>
+
+namespace game {
+
+// One decision of a game as the player made it, against the best one: a
+// hold before a throw (holding all five dice is a throw of none), or a
+// recording. The totals are the expected final totals (YHTEENSÄ, bonus
+// included) with each choice.
+struct Decision {
+    enum class Kind { Hold, Record };
+    Kind kind = Kind::Record;
+    int throwsMade = 0; // the throws of the turn before the decision
+    Faces faces;        // what those throws showed
+    PerDie<bool> held;  // a hold: the dice held
+    int row = -1;       // a recording: the sheet's row
+    double chosenTotal = 0.0;
+    double bestTotal = 0.0;
+
+    // The points that the decision gave away on average.
+    double cost() const { return bestTotal - chosenTotal; }
+};
+
+// Every decision of a recorded game, in order. Throws std::invalid_argument
+// for a record that the rules do not allow.
+std::vector<Decision> analyse(const Solver &solver, const GameRecord &record);
+
+} // namespace game
