@@ -28,8 +28,6 @@ public:
     int indexOf(const Counts &counts) const;
     // The keep with one more die showing the face; NoKeep when full.
     const int &withFace(int keep, int face) const { return withFace_[static_cast<std::size_t>(keep * HighestFace + face - 1)]; }
-    // The keep with one die of the face less; NoKeep when it has none.
-    int withoutFace(int keep, int face) const { return withoutFace_[static_cast<std::size_t>(keep * HighestFace + face - 1)]; }
 
     // The keeps with one die less, one for each face the keep shows.
     std::span<const int> smallerKeeps(int keep) const
@@ -53,6 +51,9 @@ public:
     static const KeepSpace &instance();
 
 private:
+    // The keep with one die of the face less; NoKeep when it has none.
+    int withoutFace(int keep, int face) const { return withoutFace_[static_cast<std::size_t>(keep * HighestFace + face - 1)]; }
+
     std::vector<Counts> keeps_;
     std::map<Counts, int> index_;
     std::vector<int> sizes_;
