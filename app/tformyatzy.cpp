@@ -1,5 +1,6 @@
 #include "tformyatzy.h"
 
+#include "advisorwindow.h"
 #include "dicepanel.h"
 #include "game/randomfaces.h"
 #include "placement.h"
@@ -105,6 +106,26 @@ void TFormYatzy::ButtonSuljeClick()
 void TFormYatzy::ButtonOhjeClick()
 {
     Application::instance()->help();
+}
+
+void TFormYatzy::openAdvisor()
+{
+    if (!advisor_) {
+        advisor_ = new AdvisorWindow(game_, this);
+        connect(advisor_, &AdvisorWindow::liveAdviceChanged, this, &TFormYatzy::liveAdviceChanged);
+        connect(this, &TFormYatzy::gameChanged, advisor_, &AdvisorWindow::follow);
+    }
+    advisor_->show();
+    advisor_->raise();
+    advisor_->activateWindow();
+}
+
+// Live advice turned on marks the game being played as assisted; a game
+// that is over has already been offered to the list.
+void TFormYatzy::liveAdviceChanged(bool on)
+{
+    if (on && !game_.isOver())
+        assisted_ = true;
 }
 
 void TFormYatzy::Label1Click()

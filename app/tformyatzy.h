@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class AdvisorWindow;
 class DicePanel;
 class HiddenMenu;
 class QAction;
@@ -47,6 +48,9 @@ public:
 
     const game::Game &game() const { return game_; }
     bool listChanged() const { return listChanged_; }
+    // Whether live advice was on during the game: such a game is not offered
+    // to the best-results list.
+    bool assisted() const { return assisted_; }
     const QString &lastName() const { return lastName_; }
 
     void ButtonHeitaClick();
@@ -57,6 +61,12 @@ public:
     void ButtonSuljeClick();
     void ButtonOhjeClick();
     void Label1Click();
+    // F2: the advisor's window, opened on first use.
+    void openAdvisor();
+
+signals:
+    // A throw, a toggle, a recording or a new game changed the game.
+    void gameChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,6 +109,7 @@ private:
 
     // The turn.
     void showNewGame();
+    void liveAdviceChanged(bool on);
 
     // The score sheet.
     void StringGridPisteetKeyDown(int key);
@@ -129,6 +140,8 @@ private:
     int runningHandlers_ = 0;
     bool endRequested_ = false;
     bool endingOnRequest_ = false;
+    AdvisorWindow *advisor_ = nullptr;
+    bool assisted_ = false;
 
     QFrame *PanelSulje = nullptr;
     QLabel *Label1 = nullptr;

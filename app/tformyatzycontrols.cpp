@@ -140,11 +140,13 @@ void TFormYatzy::createMenu()
     MiTulostaLista = MainMenu1->addItem(QStringLiteral("MiTulostaLista"), QStringLiteral("TulostaLista"), Qt::CTRL | Qt::Key_L);
     MiTulostaHuippuTulos = MainMenu1->addItem(QStringLiteral("MiTulostaHuippuTulos"), QStringLiteral("TulostaHuippuTulos"), Qt::CTRL | Qt::Key_T);
     QAction *miOhje = MainMenu1->addItem(QStringLiteral("MiOhje"), QStringLiteral("Ohje"), QKeyCombination(Qt::Key_F1));
+    QAction *miNeuvonantaja = MainMenu1->addItem(QStringLiteral("MiNeuvonantaja"), QStringLiteral("Neuvonantaja"), QKeyCombination(Qt::Key_F2));
     QAction *miSulje = MainMenu1->addItem(QStringLiteral("MiSulje"), QStringLiteral("Sulje"), QKeyCombination(Qt::Key_Escape));
 
     connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(MiTulostaLista); }));
     connect(MiTulostaHuippuTulos, &QAction::triggered, this, guarded([this] { ButtonPrintClick(MiTulostaHuippuTulos); }));
     connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
+    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { openAdvisor(); }));
     connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
 }
 

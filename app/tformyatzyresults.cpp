@@ -3,6 +3,7 @@
 
 #include "tformyatzy.h"
 
+#include "advisorwindow.h"
 #include "platform/inputquery.h"
 #include "results/entryname.h"
 #include "resultslist.h"
@@ -41,6 +42,8 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
     }
     if (HelpWindow *help = Application::instance()->helpWindow())
         help->close();
+    if (advisor_)
+        advisor_->close();
     event->accept();
 }
 
@@ -81,7 +84,7 @@ void TFormYatzy::markPlace()
 void TFormYatzy::offerEntry()
 {
     const std::int32_t total = game_.total();
-    if (!bestResults_.placeFor(total))
+    if (assisted_ || !bestResults_.placeFor(total))
         return;
     QString name = lastName_;
     if (!InputQuery(Application::instance()->title(), QStringLiteral("Pääsit parhaiden listalle, kirjoita nimesi:"), name, this))

@@ -30,12 +30,13 @@ void TFormYatzy::StringGridPisteetClick()
     if (recording.bonusReached)
         StringGridPisteet->repaintAll();
     followTotal();
-    if (recording.gameOver)
-        offerEntry();
-
     // The turn has ended: every die is free and green, no throw used.
     PanelNopat->showDice(game_);
     PanelHeittoKerta->showThrowsMade(0);
+    // The advisor shows the game's analysis while the player enters a name.
+    emit gameChanged();
+    if (recording.gameOver)
+        offerEntry();
 }
 
 // The total has changed: the gauge, the difference and the place follow it.

@@ -6,6 +6,7 @@
 
 #include "tformyatzy.h"
 
+#include "advisorwindow.h"
 #include "dicepanel.h"
 #include "sheetview.h"
 #include "throwpanel.h"
@@ -24,12 +25,15 @@ void TFormYatzy::ButtonHeitaClick()
     PanelNopat->setDiceVisible(true);
     PanelHeittoKerta->showThrowsMade(game_.throwsMade());
     PanelHeittoKerta->repaint();
+    emit gameChanged();
 }
 
 void TFormYatzy::ImageNoppaClick(int die)
 {
-    if (game_.toggle(die))
-        PanelNopat->showDie(game_, die);
+    if (!game_.toggle(die))
+        return;
+    PanelNopat->showDie(game_, die);
+    emit gameChanged();
 }
 
 void TFormYatzy::ButtonUusiClick()
@@ -37,12 +41,15 @@ void TFormYatzy::ButtonUusiClick()
     game_.startNew();
     showNewGame();
     PanelNopat->showDice(game_);
+    emit gameChanged();
 }
 
 // What a new game shows: no print button for the last entry, an empty sheet,
-// no throws used and the difference to the best result from 0.
+// no throws used and the difference to the best result from 0. The game is
+// assisted from its start when live advice is on.
 void TFormYatzy::showNewGame()
 {
+    assisted_ = advisor_ && advisor_->liveAdvice();
     ButtonPrint2->hide();
     PanelSulje->repaint();
     PanelHeittoKerta->showTotal(0);

@@ -21,6 +21,7 @@ struct Decision {
     int row = -1;       // a recording: the sheet's row
     double chosenTotal = 0.0;
     double bestTotal = 0.0;
+    Solver::Choice best; // what the best choice was
 
     // The points that the decision gave away on average.
     double cost() const { return bestTotal - chosenTotal; }

@@ -4,13 +4,18 @@
 #include "platform/accessiblefactory.h"
 #include "platform/application.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Runs a test object inside the game's own application object, as the
-// program runs its window.
+// program runs its window. What the game keeps in the user's cache folder
+// goes to a folder of the test's own.
 #define SILMURI_TEST_MAIN(TestObject)                     \
     int main(int argc, char *argv[])                      \
     {                                                     \
+        QTemporaryDir cache;                              \
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path())); \
         Application application(argc, argv);             \
         application.setTitle(AppTitle);                  \
         application.setHelpFile(HelpFileName);           \

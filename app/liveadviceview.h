@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/game.h"
+#include "game/solver.h"
+
+#include <QWidget>
+
+class AdviceTable;
+class QLabel;
+
+// Live advice where the game stands: the expected final total with the best
+// play from here and, after a throw, every choice ranked, each with the
+// points it records now, its expected final total and its difference to the
+// best. The dice the player holds now are marked among the choices.
+class LiveAdviceView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit LiveAdviceView(QWidget *parent = nullptr);
+
+    void follow(const game::Solver &solver, const game::Game &game);
+    // No advice: says why instead.
+    void showMessage(const QString &text);
+
+private:
+    void showChoices(const game::Solver &solver, const game::Game &game);
+
+    QLabel *expected_;
+    QLabel *ownChoice_;
+    AdviceTable *choices_;
+};

@@ -1,0 +1,45 @@
+#include "position.h"
+
+#include "sheetrows.h"
+
+#include <stdexcept>
+
+namespace game {
+
+namespace {
+
+int categoryOf(int row)
+{
+    for (int category = 0; category < Solver::CategoryCount; ++category) {
+        if (Solver::rowOf(category) == row)
+            return category;
+    }
+    throw std::invalid_argument("A recording in a row that is no category.");
+}
+
+} // namespace
+
+Position Position::after(const GameRecord &record)
+{
+    Position position;
+    for (const Move &move : record)
+        position.apply(move);
+    return position;
+}
+
+void Position::apply(const Move &move)
+{
+    if (const auto *thrown = std::get_if<RecordedThrow>(&move)) {
+        ++throwsMade;
+        faces = thrown->faces;
+        return;
+    }
+    const auto &score = std::get<RecordedScore>(move);
+    filled = static_cast<Solver::Filled>(filled | (1u << categoryOf(score.row)));
+    if (isUpper(score.row))
+        upper += score.points;
+    recordedPoints += score.points;
+    throwsMade = 0;
+}
+
+} // namespace game

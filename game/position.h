@@ -1,0 +1,23 @@
+#pragma once
+
+#include "dice.h"
+#include "gamerecord.h"
+#include "solver.h"
+
+namespace game {
+
+// Where a game stands as the solver sees it: the categories filled, the upper
+// points, and within a turn the throws made and what they showed.
+struct Position {
+    Solver::Filled filled = 0;
+    int upper = 0;
+    int recordedPoints = 0; // the categories' points, the bonus left out
+    int throwsMade = 0;
+    Faces faces;
+
+    // The position after a record's moves, from the start of its game.
+    static Position after(const GameRecord &record);
+    void apply(const Move &move);
+};
+
+} // namespace game

@@ -1,0 +1,365 @@
+// The advisor's window through the game's real window: live advice that
+// follows every throw, toggle and recording, the assisted game that the
+// best-results list never sees, and the analysis of a whole game.
+
+#include "app/advisorwindow.h"
+#include "app/solvertable.h"
+#include "game/sheetrows.h"
+#include "gamewindow.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fstream>
+
+namespace {
+
+constexpr int TableWait = 180000; // milliseconds: the sanitizers' build works the table out slowly
+constexpr int Yatzy = 16;
+constexpr int Ones = 0;
+constexpr int Sixes = 5;
+
+enum ChoiceColumn { Choice, Points, Total, Difference };
+enum DecisionColumn { Number, Throw, OwnChoice, Best, Cost, Mark, AfterTotal };
+
+// Opens the advisor with F2 and waits for its table.
+AdvisorWindow *openAdvisor(GameWindow &game, bool waitForTable = true)
+{
+    QApplication::setActiveWindow(&game.form());
+    game.form().setFocus();
+    QTest::keyClick(&game.form(), Qt::Key_F2);
+    auto *advisor = game.form().findChild<AdvisorWindow *>();
+    if (!advisor || !waitForTable)
+        return advisor;
+    if (!QTest::qWaitFor([advisor] { return advisor->tableReady(); }, TableWait))
+        return nullptr;
+    return advisor;
+}
+
+void turnLiveAdviceOn(AdvisorWindow *advisor)
+{
+    auto *box = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"));
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+QTableWidget *table(AdvisorWindow *advisor, const char *name)
+{
+    return advisor->findChild<QTableWidget *>(QLatin1String(name));
+}
+
+QString text(QTableWidget *table, int row, int column)
+{
+    const QTableWidgetItem *item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+QString label(AdvisorWindow *advisor, const char *name)
+{
+    return advisor->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+// The row of the choice marked as the dice the player holds; -1 for none.
+int ownRow(QTableWidget *choices)
+{
+    int found = -1;
+    for (int row = 0; row < choices->rowCount(); ++row) {
+        if (text(choices, row, Choice).endsWith(QStringLiteral(" – pitämäsi nopat"))) {
+            if (found >= 0 || !choices->item(row, Choice)->font().bold())
+                return -2;
+            found = row;
+        }
+    }
+    return found;
+}
+
+double number(const QString &text)
+{
+    bool ok = false;
+    const double value = QLocale(QLocale::Finnish, QLocale::Finland).toDouble(text, &ok);
+    if (!ok)
+        qWarning("Not a number: %s", qPrintable(text));
+    return value;
+}
+
+QString points(double value)
+{
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(value, 'f', 2);
+}
+
+// The table the window worked out, read from the file it kept.
+std::optional<game::Solver> keptTable()
+{
+    std::ifstream file(QFile::encodeName(SolverTable::defaultFile()).toStdString(), std::ios::binary);
+    return game::Solver::read(file);
+}
+
+game::Solver::Filled filledWith(std::initializer_list<int> rows)
+{
+    game::Solver::Filled filled = 0;
+    for (const int row : rows) {
+        for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+            if (game::Solver::rowOf(category) == row)
+                filled = static_cast<game::Solver::Filled>(filled | (1u << category));
+        }
+    }
+    return filled;
+}
+
+} // namespace
+
+class AdvisorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The first time, the table is worked out while the game plays on, and
+    // the window shows how far it has come.
+    void theGamePlaysOnWhileTheTableIsWorkedOut()
+    {
+        QTemporaryDir cache;
+        const QByteArray testCache = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game, false);
+        qputenv("XDG_CACHE_HOME", testCache);
+        QVERIFY(advisor);
+        auto *progress = advisor->findChild<QProgressBar *>(QStringLiteral("ProgressTaulukko"));
+        QVERIFY(!advisor->tableReady());
+        QVERIFY(!progress->isHidden());
+        game.throwDice({2, 2, 2, 5, 5});
+        game.pressScore(14);
+        QCOMPARE(game.score(14), QStringLiteral("16"));
+        QVERIFY(!advisor->tableReady());
+
+        QVERIFY(QTest::qWaitFor([advisor] { return advisor->tableReady(); }, TableWait));
+        QVERIFY(progress->isHidden());
+        QVERIFY(QFile::exists(cache.path() + QStringLiteral("/silmuri/solver-table")));
+    }
+
+    // Before the player asks, the window says what advice costs and shows
+    // none; after, every throw, toggle and recording changes what it shows.
+    void liveAdviceFollowsThePlay()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        QVERIFY(advisor->isVisible());
+        QCOMPARE(advisor->windowTitle(), QStringLiteral("Neuvonantaja"));
+        QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Neuvojen kanssa pelattu peli ei pääse parhaiden listalle."));
+        QTableWidget *choices = table(advisor, "TaulukkoValinnat");
+        game.throwDice({1, 2, 3, 4, 6});
+        QCOMPARE(choices->rowCount(), 0);
+        QVERIFY(!label(advisor, "LabelOdotettu").contains(QStringLiteral("Odotettu")));
+
+        turnLiveAdviceOn(advisor);
+        QVERIFY(advisor->liveAdvice());
+        // 31 holds that throw a die or more, and the 15 rows.
+        QCOMPARE(choices->rowCount(), 31 + 15);
+        QCOMPARE(text(choices, 0, Difference), points(0.0));
+        QVERIFY(label(advisor, "LabelOdotettu").endsWith(text(choices, 0, Total)));
+        for (int row = 1; row < choices->rowCount(); ++row)
+            QVERIFY(number(text(choices, row, Total)) <= number(text(choices, row - 1, Total)));
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("heitä kaikki uudelleen – pitämäsi nopat"));
+
+        game.clickDie(5);
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 6 – pitämäsi nopat"));
+        const QString holdingSix = label(advisor, "LabelOmaValinta");
+        QVERIFY(holdingSix.contains(text(choices, ownRow(choices), Total)));
+        game.clickDie(4);
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 – pitämäsi nopat"));
+        QVERIFY(label(advisor, "LabelOmaValinta") != holdingSix);
+
+        game.throwDice({6, 6, 6});
+        QCOMPARE(game.engine().throwsMade(), 2);
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 – pitämäsi nopat"));
+        QVERIFY(label(advisor, "LabelOdotettu").endsWith(text(choices, 0, Total)));
+
+        game.throwDice({6, 6, 6});
+        QCOMPARE(choices->rowCount(), 15); // the third throw: only the rows
+        QCOMPARE(ownRow(choices), -1);
+        const QList<QTableWidgetItem *> sixes = choices->findItems(QStringLiteral("kirjaa Kuutoset (24)"), Qt::MatchExactly);
+        QCOMPARE(sixes.size(), 1);
+        QCOMPARE(text(choices, sixes.front()->row(), Points), QStringLiteral("24"));
+
+        game.pressScore(Sixes);
+        QCOMPARE(choices->rowCount(), 0);
+        QCOMPARE(label(advisor, "LabelOmaValinta"), QStringLiteral("Heitä nopat, niin näet valinnat."));
+        const std::optional<game::Solver> solver = keptTable();
+        QVERIFY(solver);
+        QCOMPARE(label(advisor, "LabelOdotettu"),
+                 QStringLiteral("Odotettu loppusumma parhaalla pelillä: ") + points(24 + solver->valueOf(filledWith({Sixes}), 24)));
+    }
+
+    // Choices a person can check: five sixes with Yatzy open, and a hold
+    // shown as small dice with the dice to hold in the held colour.
+    void theBestChoice()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        turnLiveAdviceOn(advisor);
+        QTableWidget *choices = table(advisor, "TaulukkoValinnat");
+        game.throwDice({6, 6, 6, 6, 6});
+        QCOMPARE(text(choices, 0, Choice), QStringLiteral("kirjaa Yatzy (50)"));
+        QCOMPARE(text(choices, 0, Points), QStringLiteral("50"));
+
+        game.pressScore(Yatzy);
+        game.throwDice({2, 6, 3, 6, 6});
+        QCOMPARE(text(choices, 0, Choice), QStringLiteral("pidä 6 6 6"));
+        const QImage dice = choices->item(0, Choice)->icon().pixmap(choices->iconSize()).toImage();
+        QVERIFY(!dice.isNull());
+        int heldDice = 0;
+        for (int die = 0; die < game::DiceCount; ++die) {
+            const int dieWidth = choices->iconSize().height();
+            const QPoint corner(die * (dieWidth + dieWidth / 4) + 2, 2);
+            heldDice += dice.pixelColor(corner).red() > dice.pixelColor(corner).green() ? 1 : 0;
+        }
+        QCOMPARE(heldDice, 3);
+    }
+
+    // Live advice marks the game assisted, even when turned off again: its
+    // end offers no entry into the list. The next game without advice is a
+    // game like any other.
+    void anAssistedGameIsNotOfferedToTheList()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        game.throwDice({1, 1, 1, 1, 1});
+        QVERIFY(!game.form().assisted());
+        turnLiveAdviceOn(advisor);
+        QVERIFY(game.form().assisted());
+        turnLiveAdviceOn(advisor);
+        QVERIFY(!advisor->liveAdvice());
+        game.pressScore(Ones);
+        game.playGame({6, 6, 6, 6, 6});
+        QVERIFY(game.engine().isOver());
+        QVERIFY(game.nameDialogsSeen.empty());
+        QVERIFY(!game.form().listChanged());
+        QVERIFY(!QFile::exists(game.resultsFile()));
+
+        game.nameAnswers = {QStringLiteral("Ilman neuvoja")};
+        game.playGame({6, 6, 6, 6, 6});
+        QVERIFY(!game.form().assisted());
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+        QVERIFY(game.form().listChanged());
+    }
+
+    // With advice left on, a new game is assisted from its first throw.
+    void aNewGameWithAdviceOnIsAssisted()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        turnLiveAdviceOn(advisor);
+        game.playGame({6, 6, 6, 6, 6});
+        QVERIFY(game.nameDialogsSeen.empty());
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        QVERIFY(game.form().assisted());
+        game.playGame({6, 6, 6, 6, 6});
+        QVERIFY(game.nameDialogsSeen.empty());
+    }
+
+    // A whole game played badly: fifteen recordings of five ones. Its
+    // analysis lists them with their cost, the costliest marked, and ends at
+    // the game's total; the first decision's cost is worked out here from
+    // the values of the turns' starts alone.
+    void theAnalysisOfAScriptedGame()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        QTableWidget *decisions = table(advisor, "TaulukkoPaatokset");
+        game.throwDice({1, 1, 1, 1, 1});
+        game.pressScore(Ones);
+        QVERIFY(decisions->isHidden());
+        QVERIFY(label(advisor, "LabelYhteenveto").contains(QStringLiteral("kun peli on päättynyt")));
+
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        game.playGame({6, 5, 4, 3, 2});
+        QVERIFY(game.nameDialogsSeen.size() <= 1);
+        QVERIFY(!decisions->isHidden());
+        QCOMPARE(decisions->rowCount(), 1 + 15);
+        const std::optional<game::Solver> solver = keptTable();
+        QVERIFY(solver);
+        QCOMPARE(text(decisions, 0, AfterTotal), points(solver->startValue()));
+        QCOMPARE(text(decisions, 15, AfterTotal), points(game.engine().total()));
+
+        // Five ones in the first throw: Yatzy's 50 against the ones' 5.
+        QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("kirjaa Ykköset (5)"));
+        QCOMPARE(text(decisions, 1, Best), QStringLiteral("kirjaa Yatzy (50)"));
+        const double best = 50 + solver->valueOf(filledWith({Yatzy}), 0);
+        const double chosen = 5 + solver->valueOf(filledWith({Ones}), 5);
+        QCOMPARE(text(decisions, 1, Cost), points(best - chosen));
+
+        double givenAway = 0.0;
+        double costliest = 0.0;
+        int costliestRow = 0;
+        for (int row = 1; row < decisions->rowCount(); ++row) {
+            const double cost = number(text(decisions, row, Cost));
+            givenAway += cost;
+            if (cost > costliest) {
+                costliest = cost;
+                costliestRow = row;
+            }
+        }
+        QCOMPARE(text(decisions, costliestRow, Mark), QStringLiteral("1."));
+        int marked = 0;
+        for (int row = 0; row < decisions->rowCount(); ++row)
+            marked += text(decisions, row, Mark).isEmpty() ? 0 : 1;
+        QCOMPARE(marked, 3);
+        const QString summary = label(advisor, "LabelYhteenveto");
+        QVERIFY2(summary.contains(QStringLiteral("15 päätöksessä")), qPrintable(summary));
+        const double stated = number(summary.section(QLatin1Char(' '), 3, 3));
+        QVERIFY2(std::abs(stated - givenAway) < 0.1, qPrintable(summary));
+    }
+
+    // During a game the analysis shows with live advice, holds included.
+    void holdsAreDecisionsToo()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        turnLiveAdviceOn(advisor);
+        QTableWidget *decisions = table(advisor, "TaulukkoPaatokset");
+        game.throwDice({6, 6, 2, 3, 6});
+        game.clickDie(1);
+        game.clickDie(2);
+        game.throwDice({1, 1, 1});
+        QVERIFY(!decisions->isHidden());
+        QCOMPARE(decisions->rowCount(), 2);
+        QCOMPARE(text(decisions, 1, Throw), QStringLiteral("1"));
+        QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("pidä 6 6"));
+        QCOMPARE(text(decisions, 1, Best), QStringLiteral("pidä 6 6 6"));
+        QVERIFY(number(text(decisions, 1, Cost)) > 0.0);
+        QCOMPARE(text(decisions, 1, Mark), QStringLiteral("1."));
+    }
+
+    // Esc closes the window; F2 brings it back as it was. It closes with the
+    // game's window.
+    void escClosesAndF2Returns()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        turnLiveAdviceOn(advisor);
+        QTest::keyClick(advisor, Qt::Key_Escape);
+        QVERIFY(!advisor->isVisible());
+        QVERIFY(game.form().isVisible());
+        QCOMPARE(openAdvisor(game), advisor);
+        QVERIFY(advisor->isVisible());
+        QVERIFY(advisor->liveAdvice());
+        game.form().close();
+        QVERIFY(!advisor->isVisible());
+    }
+};
+
+SILMURI_TEST_MAIN(AdvisorTest)
+#include "advisor_test.moc"
