@@ -20,6 +20,7 @@ public:
     // totals[0] is the start; totals[n] follows decision n. The marked are
     // decision numbers.
     void showTotals(std::vector<double> totals, std::vector<int> marked);
+    const std::vector<double> &totals() const { return totals_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

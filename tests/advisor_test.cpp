@@ -3,11 +3,13 @@
 // best-results list never sees, and the analysis of a whole game.
 
 #include "app/advisorwindow.h"
+#include "app/analysischart.h"
 #include "app/solvertable.h"
 #include "game/sheetrows.h"
 #include "gamewindow.h"
 #include "testmain.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -319,6 +321,30 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("15 päätöksessä")), qPrintable(summary));
         const double stated = number(summary.section(QLatin1Char(' '), 3, 3));
         QVERIFY2(std::abs(stated - givenAway) < 0.1, qPrintable(summary));
+    }
+
+    // A screen reader finds every figure of the chart in the analysis table,
+    // and the chart's name says where.
+    void theChartsFiguresAreInATable()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        game.playGame({6, 6, 5, 5, 4});
+        auto *chart = advisor->findChild<AnalysisChart *>();
+        QCOMPARE(chart->totals().size(), std::size_t(16));
+        QCOMPARE(chart->totals().back(), double(game.engine().total()));
+
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(table(advisor, "TaulukkoPaatokset"));
+        QVERIFY(reader && reader->tableInterface());
+        QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Päätökset ja niiden hinta"));
+        QAccessibleTableInterface *cells = reader->tableInterface();
+        QCOMPARE(cells->rowCount(), 16);
+        QCOMPARE(cells->columnDescription(AfterTotal), QStringLiteral("Odotettu loppusumma"));
+        for (int row = 0; row < cells->rowCount(); ++row)
+            QCOMPARE(cells->cellAt(row, AfterTotal)->text(QAccessible::Name), points(chart->totals()[static_cast<std::size_t>(row)]));
+        const QString chartName = QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description);
+        QVERIFY(chartName.contains(QStringLiteral("Odotettu loppusumma")));
     }
 
     // During a game the analysis shows with live advice, holds included.
