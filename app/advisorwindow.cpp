@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-AdvisorWindow::AdvisorWindow(const game::Game &game, QWidget *parent)
-    : QWidget(parent, Qt::Window), game_(game), table_(SolverTable::defaultFile(), this),
+AdvisorWindow::AdvisorWindow(const game::Game &game, SolverTable &table, QWidget *parent)
+    : QWidget(parent, Qt::Window), game_(game), table_(table),
       assistedNote_(new QLabel(QStringLiteral("Neuvojen kanssa pelattu peli ei pääse parhaiden listalle."), this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
@@ -42,17 +42,23 @@ AdvisorWindow::AdvisorWindow(const game::Game &game, QWidget *parent)
         follow();
     });
     connect(&table_, &SolverTable::progress, progress_, &QProgressBar::setValue);
-    connect(&table_, &SolverTable::ready, this, [this] {
-        progressText_->hide();
-        progress_->hide();
+    connect(&table_, &SolverTable::ready, this, &AdvisorWindow::tableIsReady);
+    if (table_.solver())
+        tableIsReady();
+    else
         follow();
-    });
-    follow();
 }
 
 bool AdvisorWindow::liveAdvice() const
 {
     return liveAdvice_->isChecked();
+}
+
+void AdvisorWindow::tableIsReady()
+{
+    progressText_->hide();
+    progress_->hide();
+    follow();
 }
 
 void AdvisorWindow::showEvent(QShowEvent *event)

@@ -17,12 +17,12 @@ class QTabWidget;
 // game played with it is assisted: it is not offered to the best-results
 // list. The analysis of a game is free once the game is complete, and during
 // a game it shows with live advice. The solver's table is read or worked out
-// when the window first opens.
+// when the window first opens; the game's window shares it.
 class AdvisorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AdvisorWindow(const game::Game &game, QWidget *parent = nullptr);
+    AdvisorWindow(const game::Game &game, SolverTable &table, QWidget *parent = nullptr);
 
     bool liveAdvice() const;
     // Shows the game as it stands now.
@@ -39,8 +39,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void tableIsReady();
+
     const game::Game &game_;
-    SolverTable table_;
+    SolverTable &table_;
     bool wasOver_ = false;
 
     QLabel *assistedNote_;

@@ -1,6 +1,6 @@
 #include "analysisview.h"
 
-#include "advicetable.h"
+#include "figuretable.h"
 #include "analysischart.h"
 #include "choicedisplay.h"
 #include "game/advice.h"
@@ -45,7 +45,7 @@ std::vector<std::size_t> costliest(const std::vector<game::Decision> &decisions)
 } // namespace
 
 AnalysisView::AnalysisView(QWidget *parent)
-    : QWidget(parent), summary_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new AdviceTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
+    : QWidget(parent), summary_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
                                    QStringLiteral("Hinta"), QStringLiteral("Kalleimmat"), QStringLiteral("Odotettu loppusumma")},
                                   DieSize, this))
 {
@@ -75,7 +75,6 @@ void AnalysisView::follow(const game::Solver &solver, const game::Game &game)
     const std::vector<game::Decision> decisions = game::analyse(solver, game.record());
     const std::vector<std::size_t> marked = costliest(decisions);
     std::vector<double> totals{game::bestTotal(solver, {})};
-    double givenAway = 0.0;
 
     decisions_->setRowCount(static_cast<int>(decisions.size()) + 1);
     decisions_->setFigure(0, NumberColumn, QStringLiteral("0"));
@@ -100,7 +99,6 @@ void AnalysisView::follow(const game::Solver &solver, const game::Game &game)
                 decisions_->item(row, column)->setBackground(CostlyBackground);
         }
         totals.push_back(decision.chosenTotal);
-        givenAway += decision.cost();
     }
     decisions_->resizeColumnsToContents();
 
@@ -111,7 +109,7 @@ void AnalysisView::follow(const game::Solver &solver, const game::Game &game)
     chart_->show();
     decisions_->show();
 
-    const QString given = QStringLiteral("%1 pistettä %2 päätöksessä").arg(choicedisplay::points(std::max(givenAway, 0.0))).arg(decisions.size());
+    const QString given = QStringLiteral("%1 pistettä %2 päätöksessä").arg(choicedisplay::points(std::max(game::givenAway(decisions), 0.0))).arg(decisions.size());
     const QString sofar = game.isOver() ? QStringLiteral("Annoit pois yhteensä %1. Loppusumma %2.").arg(given).arg(game.total())
                                         : QStringLiteral("Tähän asti annoit pois yhteensä %1.").arg(given);
     summary_->setText(sofar + QStringLiteral(" Päätöksen hinta on se, minkä odotettu loppusumma jäi parhaan valinnan odotetusta."));

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class AdviceTable;
+class FigureTable;
 class AnalysisChart;
 class QLabel;
 
@@ -29,5 +29,5 @@ public:
 private:
     QLabel *summary_;
     AnalysisChart *chart_;
-    AdviceTable *decisions_;
+    FigureTable *decisions_;
 };

@@ -1,6 +1,6 @@
 #include "liveadviceview.h"
 
-#include "advicetable.h"
+#include "figuretable.h"
 #include "choicedisplay.h"
 #include "game/advice.h"
 #include "game/position.h"
@@ -26,7 +26,7 @@ game::PerDie<bool> heldDice(const game::Game &game)
 } // namespace
 
 LiveAdviceView::LiveAdviceView(QWidget *parent)
-    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new AdviceTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Ero parhaaseen")},
+    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Ero parhaaseen")},
                                 DieSize, this))
 {
     expected_->setObjectName(QStringLiteral("LabelOdotettu"));

@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class AdviceTable;
+class FigureTable;
 class QLabel;
 
 // Live advice where the game stands: the expected final total with the best
@@ -27,5 +27,5 @@ private:
 
     QLabel *expected_;
     QLabel *ownChoice_;
-    AdviceTable *choices_;
+    FigureTable *choices_;
 };

@@ -7,6 +7,7 @@
 #include "platform/application.h"
 #include "platform/terminationsignals.h"
 #include "resultslist.h"
+#include "solvertable.h"
 #include "sheetview.h"
 #include "throwpanel.h"
 
@@ -16,7 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent)
+TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent), solverTable_(new SolverTable(SolverTable::defaultFile(), this))
 {
     createControls();
     FormCreate();
@@ -111,7 +112,7 @@ void TFormYatzy::ButtonOhjeClick()
 void TFormYatzy::openAdvisor()
 {
     if (!advisor_) {
-        advisor_ = new AdvisorWindow(game_, this);
+        advisor_ = new AdvisorWindow(game_, *solverTable_, this);
         connect(advisor_, &AdvisorWindow::liveAdviceChanged, this, &TFormYatzy::liveAdviceChanged);
         connect(this, &TFormYatzy::gameChanged, advisor_, &AdvisorWindow::follow);
     }

@@ -2,6 +2,7 @@
 
 #include "game/facesource.h"
 #include "game/game.h"
+#include "history/gamehistory.h"
 #include "platform/application.h"
 #include "results/bestresults.h"
 #include "results/bestresultsfile.h"
@@ -15,6 +16,8 @@
 
 class AdvisorWindow;
 class DicePanel;
+class SolverTable;
+class StatisticsWindow;
 class HiddenMenu;
 class QAction;
 class QFrame;
@@ -63,10 +66,17 @@ public:
     void Label1Click();
     // F2: the advisor's window, opened on first use.
     void openAdvisor();
+    // F3: the statistics of every finished game.
+    void openStatistics();
+
+    // Every finished game, opened on first use.
+    history::GameHistory &gameHistory();
 
 signals:
     // A throw, a toggle, a recording or a new game changed the game.
     void gameChanged();
+    // A finished game was stored, or stored games analysed.
+    void historyChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +138,11 @@ private:
     // The printouts.
     void printPrintout(bool list);
 
+    // The history of finished games.
+    void storeFinishedGame();
+    void analyseStoredGames();
+    void tellHistoryProblem();
+
     game::Game game_;
     std::unique_ptr<game::FaceSource> faces_;
     results::BestResultsFile bestResultsFile_; // loaded from and saved to the same place
@@ -140,8 +155,12 @@ private:
     int runningHandlers_ = 0;
     bool endRequested_ = false;
     bool endingOnRequest_ = false;
+    SolverTable *solverTable_; // the optimal-play solver's, for the advisor and the history
     AdvisorWindow *advisor_ = nullptr;
     bool assisted_ = false;
+    std::unique_ptr<history::GameHistory> history_;
+    QString historyProblemTold_;
+    StatisticsWindow *statistics_ = nullptr;
 
     QFrame *PanelSulje = nullptr;
     QLabel *Label1 = nullptr;

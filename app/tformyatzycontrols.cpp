@@ -141,12 +141,14 @@ void TFormYatzy::createMenu()
     MiTulostaHuippuTulos = MainMenu1->addItem(QStringLiteral("MiTulostaHuippuTulos"), QStringLiteral("TulostaHuippuTulos"), Qt::CTRL | Qt::Key_T);
     QAction *miOhje = MainMenu1->addItem(QStringLiteral("MiOhje"), QStringLiteral("Ohje"), QKeyCombination(Qt::Key_F1));
     QAction *miNeuvonantaja = MainMenu1->addItem(QStringLiteral("MiNeuvonantaja"), QStringLiteral("Neuvonantaja"), QKeyCombination(Qt::Key_F2));
+    QAction *miTilastot = MainMenu1->addItem(QStringLiteral("MiTilastot"), QStringLiteral("Tilastot"), QKeyCombination(Qt::Key_F3));
     QAction *miSulje = MainMenu1->addItem(QStringLiteral("MiSulje"), QStringLiteral("Sulje"), QKeyCombination(Qt::Key_Escape));
 
     connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(MiTulostaLista); }));
     connect(MiTulostaHuippuTulos, &QAction::triggered, this, guarded([this] { ButtonPrintClick(MiTulostaHuippuTulos); }));
     connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
     connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { openAdvisor(); }));
+    connect(miTilastot, &QAction::triggered, this, guarded([this] { openStatistics(); }));
     connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
 }
 

@@ -4,6 +4,7 @@
 #include "tformyatzy.h"
 
 #include "advisorwindow.h"
+#include "statisticswindow.h"
 #include "platform/inputquery.h"
 #include "results/entryname.h"
 #include "resultslist.h"
@@ -44,6 +45,8 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
         help->close();
     if (advisor_)
         advisor_->close();
+    if (statistics_)
+        statistics_->close();
     event->accept();
 }
 

@@ -35,8 +35,10 @@ void TFormYatzy::StringGridPisteetClick()
     PanelHeittoKerta->showThrowsMade(0);
     // The advisor shows the game's analysis while the player enters a name.
     emit gameChanged();
-    if (recording.gameOver)
-        offerEntry();
+    if (!recording.gameOver)
+        return;
+    storeFinishedGame();
+    offerEntry();
 }
 
 // The total has changed: the gauge, the difference and the place follow it.

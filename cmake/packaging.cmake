@@ -79,10 +79,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${SILMURI_PACKAGE_MAINTAINER}")
 # The libraries the program links to come from dpkg-shlibdeps (dpkg-dev). Qt
-# loads the SVG image and icon plugins, which draw all of the artwork, only at
-# run time, so no linker can see that need: it is stated here.
+# loads the SVG image and icon plugins, which draw all of the artwork, and the
+# SQLite driver, which keeps the history of games, only at run time, so no
+# linker can see those needs: they are stated here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libqt6sql6-sqlite")
 # Qt's own dialogs (printing, messages) in Finnish.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 

@@ -43,4 +43,12 @@ std::vector<Decision> analyse(const Solver &solver, const GameRecord &record)
     return decisions;
 }
 
+double givenAway(const std::vector<Decision> &decisions)
+{
+    double sum = 0.0;
+    for (const Decision &decision : decisions)
+        sum += decision.cost();
+    return sum;
+}
+
 } // namespace game

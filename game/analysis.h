@@ -31,4 +31,7 @@ struct Decision {
 // for a record that the rules do not allow.
 std::vector<Decision> analyse(const Solver &solver, const GameRecord &record);
 
+// The points that the decisions gave away in all.
+double givenAway(const std::vector<Decision> &decisions);
+
 } // namespace game

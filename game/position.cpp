@@ -6,19 +6,6 @@
 
 namespace game {
 
-namespace {
-
-int categoryOf(int row)
-{
-    for (int category = 0; category < Solver::CategoryCount; ++category) {
-        if (Solver::rowOf(category) == row)
-            return category;
-    }
-    throw std::invalid_argument("A recording in a row that is no category.");
-}
-
-} // namespace
-
 Position Position::after(const GameRecord &record)
 {
     Position position;
@@ -35,7 +22,10 @@ void Position::apply(const Move &move)
         return;
     }
     const auto &score = std::get<RecordedScore>(move);
-    filled = static_cast<Solver::Filled>(filled | (1u << categoryOf(score.row)));
+    const int category = Solver::categoryOf(score.row);
+    if (category < 0)
+        throw std::invalid_argument("A recording in a row that is no category.");
+    filled = static_cast<Solver::Filled>(filled | (1u << category));
     if (isUpper(score.row))
         upper += score.points;
     recordedPoints += score.points;

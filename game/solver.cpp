@@ -41,6 +41,15 @@ int Solver::rowOf(int category)
     throw std::out_of_range("No such category.");
 }
 
+int Solver::categoryOf(int row)
+{
+    for (int category = 0; category < CategoryCount; ++category) {
+        if (rowOf(category) == row)
+            return category;
+    }
+    return -1;
+}
+
 Solver::Solver(unsigned threads, const Progress &progress) : Solver()
 {
     for (int points = 0; points < UpperStates; ++points)

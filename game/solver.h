@@ -44,8 +44,10 @@ public:
     double startValue() const;
     std::size_t tableBytes() const { return values_.size() * sizeof(float) + bases_.size() * sizeof(double); }
 
-    // The sheet's row of a category, 0 to 14 in the sheet's order.
+    // The sheet's row of a category, 0 to 14 in the sheet's order, and the
+    // category of a row; -1 for a row that is no category.
     static int rowOf(int category);
+    static int categoryOf(int row);
 
     // One choice after a throw: hold some of the dice and throw the others
     // again, or record the throw in a row.

@@ -40,4 +40,9 @@ QString userCacheFolder()
     return baseFolder("XDG_CACHE_HOME", QStringLiteral(".cache"));
 }
 
+QString userDataFolder()
+{
+    return baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+
 } // namespace results

@@ -10,5 +10,6 @@ namespace results {
 // database when $HOME is unset.
 QString userConfigFolder(); // $XDG_CONFIG_HOME, ~/.config
 QString userCacheFolder();  // $XDG_CACHE_HOME, ~/.cache
+QString userDataFolder();   // $XDG_DATA_HOME, ~/.local/share
 
 } // namespace results

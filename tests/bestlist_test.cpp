@@ -2,6 +2,7 @@
 // and the marked place while a game runs, the entry at the game's end, and
 // the file written when the window closes.
 
+#include "filebytes.h"
 #include "gamewindow.h"
 #include "results/bestresultsfile.h"
 #include "platform/stringgrid.h"
@@ -39,12 +40,6 @@ QString folderWith(const QTemporaryDir &folder, const QByteArray &file)
         qFatal("Cannot write the results file.");
     out.write(file);
     return folder.path();
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

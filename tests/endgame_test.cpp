@@ -2,6 +2,7 @@
 // arrives while the name dialog is open, two windows on one file, a full
 // disk, a file that is not a file, and the ways the game ends.
 
+#include "filebytes.h"
 #include "gamewindow.h"
 #include "results/bestresultsfile.h"
 #include "platform/stringgrid.h"
@@ -24,12 +25,6 @@
 namespace {
 
 constexpr int Chance = 15;
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every category but the chance recorded, with five ones: 64 points so far.
 void playAllButTheChance(GameWindow &game)

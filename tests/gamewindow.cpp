@@ -49,10 +49,11 @@ private:
 
 } // namespace
 
-GameWindow::GameWindow(const QString &configFolder)
-    : configFolder_(configFolder.isEmpty() ? ownFolder_.path() : configFolder)
+GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder)
+    : configFolder_(configFolder.isEmpty() ? ownFolder_.path() : configFolder), dataFolder_(dataFolder.isEmpty() ? ownFolder_.path() : dataFolder)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder_));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder_));
     form_ = std::make_unique<TFormYatzy>();
     dialogWatch_ = std::make_unique<DialogWatch>([this](QDialog *dialog) { dialogShown(dialog); });
     auto faces = std::make_unique<ScriptedFaces>();
@@ -109,12 +110,14 @@ SeenBox GameWindow::pressOk(QDialog *dialog)
     return seen;
 }
 
-// Only the dialogs of this window, or of no window, are answered: another
-// window's are its own fixture's.
+// Only the dialogs of this window and of the windows it opened, or of no
+// window, are answered: another game's are its own fixture's.
 void GameWindow::dialogShown(QDialog *dialog)
 {
-    const QWidget *parent = dialog->parentWidget();
-    if (!dialog->isVisible() || (parent && parent->window() != form_.get()))
+    const QWidget *owner = dialog->parentWidget();
+    while (owner && owner->parentWidget())
+        owner = owner->parentWidget();
+    if (!dialog->isVisible() || (owner && owner != form_.get()))
         return;
     if (QPointer<QInputDialog> name = qobject_cast<QInputDialog *>(dialog)) {
         if (!answersNameDialog)

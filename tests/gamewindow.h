@@ -45,11 +45,11 @@ struct SeenNameDialog {
 
 // The game's window, shown and active, with dice that roll scripted faces,
 // and the player's ways to use it: real mouse presses and keys. The best
-// results are kept in a configuration folder of the window's own, unless a
-// folder is given.
+// results and the history of games are kept in a folder of the window's own,
+// unless folders are given.
 class GameWindow {
 public:
-    explicit GameWindow(const QString &configFolder = {});
+    explicit GameWindow(const QString &configFolder = {}, const QString &dataFolder = {});
     ~GameWindow();
 
     TFormYatzy &form() { return *form_; }
@@ -103,6 +103,7 @@ public:
     void playGame(std::initializer_list<int> chance);
 
     QString configFolder() const { return configFolder_; }
+    QString dataFolder() const { return dataFolder_; }
     QString resultsFile() const;
 
 private:
@@ -111,6 +112,7 @@ private:
 
     QTemporaryDir ownFolder_;
     QString configFolder_;
+    QString dataFolder_;
     std::unique_ptr<TFormYatzy> form_;
     ScriptedFaces *faces_;
     std::function<void(QDialog *)> nextDialogAnswer_;

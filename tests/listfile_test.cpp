@@ -2,6 +2,7 @@
 // no regular file, links, two copies of the game saving at once, long values
 // and where the file lies.
 
+#include "filebytes.h"
 #include "results/bestresultsfile.h"
 #include "smallfilesystem.h"
 
@@ -22,18 +23,6 @@ using results::BestResults;
 using results::BestResultsFile;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A list of a hundred rows with long names: about 8 KB.
 QByteArray fullList()

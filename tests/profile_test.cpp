@@ -1,6 +1,7 @@
 // The INI file as the best-results list reads and writes it, on real files
 // in a temporary folder.
 
+#include "filebytes.h"
 #include "results/filetext.h"
 #include "results/initext.h"
 #include "results/profilefile.h"
@@ -22,24 +23,11 @@ namespace {
 
 const QString Section = QStringLiteral("Silmuri Parhaat");
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The text in UTF-16, after its byte-order mark.
 QByteArray utf16(const QString &text, QStringConverter::Encoding encoding)
 {
     QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
     return encode(text);
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 } // namespace
@@ -53,7 +41,8 @@ private:
 
     QString read(const QByteArray &fileBytes, const QString &key)
     {
-        writeAll(path(), fileBytes);
+        if (!writeAll(path(), fileBytes))
+            qFatal("Cannot write the test's file.");
         return ProfileFile(path()).readString(Section, key, QStringLiteral("-;0"));
     }
 
@@ -102,7 +91,7 @@ private slots:
         for (int key = 1; key <= 10000; ++key)
             file += QByteArray::number(key) + "=n" + QByteArray::number(key) + ";" + QByteArray::number(key) + "\n";
         file += "[Iso]\nrivi=" + QByteArray(1 << 20, 'x') + "\n";
-        writeAll(path(), file);
+        QVERIFY(writeAll(path(), file));
         ProfileFile profile(path());
         QCOMPARE(profile.readString(Section, "100", "-;0"), QStringLiteral("n100;100"));
         profile.writeStrings(Section, {{"1", "uusi;374"}});
@@ -115,7 +104,7 @@ private slots:
 
     void savingKeepsWhatTheListDoesNotOwn()
     {
-        writeAll(path(), "; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=A;5\r\nx=jotain\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n");
+        QVERIFY(writeAll(path(), "; kommentti\r\n[Muu]\r\navain=arvo\r\n\r\n[Silmuri Parhaat]\r\n1=A;5\r\nx=jotain\r\n\r\n[Loppu]\r\ny=1\r\nsekalaista\r\n"));
         ProfileFile profile(path());
         profile.writeStrings(Section, {{"1", "B;6"}, {"2", "C;7"}});
         QVERIFY(profile.save());
@@ -138,7 +127,7 @@ private slots:
     {
         QFETCH(QByteArray, file);
         QFETCH(QByteArray, saved);
-        writeAll(path(), file);
+        QVERIFY(writeAll(path(), file));
         ProfileFile profile(path());
         profile.writeStrings(Section, {{"1", "B;6"}, {"2", "C;7"}});
         QVERIFY(profile.save());
@@ -168,7 +157,7 @@ private slots:
     {
         if (::geteuid() == 0)
             QSKIP("Permissions do not stop root; the list file's tests fail a save on a full disk instead.");
-        writeAll(path(), "[Silmuri Parhaat]\n1=Vanha;100\n");
+        QVERIFY(writeAll(path(), "[Silmuri Parhaat]\n1=Vanha;100\n"));
         QVERIFY(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner));
         ProfileFile profile(path());
         profile.writeStrings(Section, {{"1", "Uusi;200"}});
@@ -184,7 +173,7 @@ private slots:
         QByteArray old = "[Silmuri Parhaat]\n";
         for (int key = 1; key <= 100; ++key)
             old += QByteArray::number(key) + "=vanha;0\n";
-        writeAll(path(), old);
+        QVERIFY(writeAll(path(), old));
         std::mt19937 random(7);
         for (int round = 0; round < 20; ++round) {
             QProcess writer;

@@ -9,9 +9,10 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-SmallFileSystem::SmallFileSystem(const QString &folder) : folder_(folder)
+SmallFileSystem::SmallFileSystem(const QString &folder, const QString &size) : folder_(folder)
 {
-    mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=64k") == 0;
+    const QByteArray options = "size=" + size.toLatin1();
+    mounted_ = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
     ::getrlimit(RLIMIT_FSIZE, &previous_);
 }
 

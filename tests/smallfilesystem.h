@@ -9,7 +9,7 @@
 // files that this process writes, which fails writes the same way.
 class SmallFileSystem {
 public:
-    explicit SmallFileSystem(const QString &folder);
+    explicit SmallFileSystem(const QString &folder, const QString &size = QStringLiteral("64k"));
     ~SmallFileSystem();
 
     // Fills the file system up to the given room.

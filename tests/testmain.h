@@ -9,13 +9,15 @@
 #include <QTest>
 
 // Runs a test object inside the game's own application object, as the
-// program runs its window. What the game keeps in the user's cache folder
-// goes to a folder of the test's own.
+// program runs its window. What the game keeps in the user's cache and
+// data folders goes to folders of the test's own.
 #define SILMURI_TEST_MAIN(TestObject)                     \
     int main(int argc, char *argv[])                      \
     {                                                     \
         QTemporaryDir cache;                              \
+        QTemporaryDir data;                               \
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path())); \
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data.path())); \
         Application application(argc, argv);             \
         application.setTitle(AppTitle);                  \
         application.setHelpFile(HelpFileName);           \

@@ -1,9 +1,9 @@
-#include "advicetable.h"
+#include "figuretable.h"
 
 #include <QHeaderView>
 #include <QPainter>
 
-AdviceTable::AdviceTable(const QStringList &headers, int dieSize, QWidget *parent)
+FigureTable::FigureTable(const QStringList &headers, int dieSize, QWidget *parent)
     : QTableWidget(0, static_cast<int>(headers.size()), parent), dieSize_(dieSize)
 {
     setHorizontalHeaderLabels(headers);
@@ -13,17 +13,17 @@ AdviceTable::AdviceTable(const QStringList &headers, int dieSize, QWidget *paren
     setIconSize(QSize(game::DiceCount * dieSize + (game::DiceCount - 1) * (dieSize / 4), dieSize));
 }
 
-void AdviceTable::setFigure(int row, int column, const QString &text)
+void FigureTable::setFigure(int row, int column, const QString &text)
 {
     setCell(row, column, text, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void AdviceTable::setWords(int row, int column, const QString &text)
+void FigureTable::setWords(int row, int column, const QString &text)
 {
     setCell(row, column, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void AdviceTable::setCell(int row, int column, const QString &text, Qt::Alignment alignment)
+void FigureTable::setCell(int row, int column, const QString &text, Qt::Alignment alignment)
 {
     auto *cell = new QTableWidgetItem(text);
     cell->setTextAlignment(alignment);
@@ -31,7 +31,7 @@ void AdviceTable::setCell(int row, int column, const QString &text, Qt::Alignmen
     setItem(row, column, cell);
 }
 
-void AdviceTable::setDice(int row, int column, const game::Faces &faces, const game::PerDie<bool> &held)
+void FigureTable::setDice(int row, int column, const game::Faces &faces, const game::PerDie<bool> &held)
 {
     const int gap = dieSize_ / 4;
     QPixmap dice(iconSize());
@@ -44,7 +44,7 @@ void AdviceTable::setDice(int row, int column, const game::Faces &faces, const g
     item(row, column)->setIcon(dice);
 }
 
-QString AdviceTable::text(int row, int column) const
+QString FigureTable::text(int row, int column) const
 {
     const QTableWidgetItem *cell = item(row, column);
     return cell ? cell->text() : QString();

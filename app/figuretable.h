@@ -5,14 +5,15 @@
 
 #include <QTableWidget>
 
-// A table of the advisor's figures, read only, a row at a time: a choice in
-// words, with the five dice drawn small in front of a hold, and its figures
-// right-aligned. A screen reader reads it cell by cell.
-class AdviceTable : public QTableWidget {
+// A read-only table of words and figures, for the advisor and the
+// statistics: words left-aligned, with five dice drawn small in front where
+// a hold is shown, and figures right-aligned. A screen reader reads it cell
+// by cell.
+class FigureTable : public QTableWidget {
     Q_OBJECT
 
 public:
-    AdviceTable(const QStringList &headers, int dieSize, QWidget *parent = nullptr);
+    FigureTable(const QStringList &headers, int dieSize, QWidget *parent = nullptr);
 
     // A figure, right-aligned.
     void setFigure(int row, int column, const QString &text);

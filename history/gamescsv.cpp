@@ -1,0 +1,50 @@
+#include "gamescsv.h"
+
+#include "columns.h"
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace history {
+
+namespace {
+
+QStringList columns()
+{
+    QStringList columns{QStringLiteral("id"), QStringLiteral("ended_at"), QStringLiteral("total"), QStringLiteral("assisted"),
+                        QStringLiteral("given_away"), QStringLiteral("decisions")};
+    for (const char *category : CategoryColumns)
+        columns << QLatin1String(category);
+    return columns << QStringLiteral("bonus") << QStringLiteral("record");
+}
+
+QByteArray field(const QVariant &value)
+{
+    if (value.isNull())
+        return {};
+    if (value.typeId() == QMetaType::Double)
+        return QByteArray::number(value.toDouble(), 'g', 12);
+    return value.toString().toUtf8();
+}
+
+} // namespace
+
+QByteArray gamesCsv(const QSqlDatabase &database)
+{
+    const QStringList names = columns();
+    QByteArray csv = names.join(QLatin1Char(',')).toUtf8() + '\n';
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(names.join(QLatin1Char(','))));
+    while (query.next()) {
+        for (int column = 0; column < names.size(); ++column) {
+            if (column > 0)
+                csv += ',';
+            csv += field(query.value(column));
+        }
+        csv += '\n';
+    }
+    return csv;
+}
+
+} // namespace history

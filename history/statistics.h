@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/solver.h"
+
+#include <QSqlDatabase>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace history {
+
+// What the history says about the player: the figures over every stored
+// game, and the series behind the pictures, one value a game in the order
+// played.
+struct Statistics {
+    static constexpr int BinWidth = 10;       // points per bar of the histogram
+    static constexpr int AverageOf = 20;      // games in the moving average and in "lately"
+
+    int games = 0;
+    int assistedGames = 0;
+    double mean = 0.0;
+    double median = 0.0;
+    int best = 0;
+    double standardDeviation = 0.0; // of a sample; 0 for one game
+    double bonusRate = 0.0;         // share of games, 0 to 1
+    double yatzyRate = 0.0;
+    std::array<double, game::Solver::CategoryCount> categoryMeans{};
+    // The points given away per decision, over the analysed games, and over
+    // those among the last AverageOf games; none without an analysed game.
+    std::optional<double> givenAwayPerDecision;
+    std::optional<double> givenAwayPerDecisionLately;
+
+    std::vector<int> histogram;          // games by total, BinWidth points a bar from 0
+    std::vector<double> totals;          // each game's total
+    std::vector<double> totalsAverage;   // their moving average
+    std::vector<double> givenAway;       // per decision, each analysed game's
+    std::vector<double> givenAwayAverage;
+
+    // Reads every game of the history's database.
+    static Statistics of(const QSqlDatabase &database);
+};
+
+// The mean of each value and the ones before it, at most `window` in all.
+std::vector<double> movingAverage(const std::vector<double> &values, int window);
+
+} // namespace history

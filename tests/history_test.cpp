@@ -1,0 +1,377 @@
+// The history's database on real files: the schema and a game read back,
+// the record's text, damaged and unusable files, an older schema, a full
+// disk, copies of the game storing at once, and the statistics of a known
+// set of games.
+
+#include "filebytes.h"
+#include "game/game.h"
+#include "game/recordtext.h"
+#include "history/gamehistory.h"
+#include "history/statistics.h"
+#include "scriptedfaces.h"
+#include "smallfilesystem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using history::GameHistory;
+using history::StoredGame;
+
+namespace {
+
+const QDateTime EndedAt(QDate(2026, 12, 16), QTime(9, 30, 15), Qt::UTC);
+
+// A whole game: a turn a category in the sheet's order, each recorded after
+// one throw of the faces given for it. The first turn also holds two dice
+// and throws again.
+game::Game playedGame(const std::vector<std::array<int, 5>> &turns)
+{
+    ScriptedFaces faces;
+    game::Game game;
+    for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+        const auto &turn = turns.at(static_cast<std::size_t>(category) % turns.size());
+        faces.add({turn[0], turn[1], turn[2], turn[3], turn[4]});
+        game.throwDice(faces);
+        if (category == 0) {
+            game.toggle(1);
+            game.toggle(2);
+            faces.add({turn[2], turn[3], turn[4]});
+            game.throwDice(faces);
+        }
+        game.recordIn(game::Solver::rowOf(category));
+    }
+    return game;
+}
+
+StoredGame storedGame(const std::vector<std::array<int, 5>> &turns, std::optional<double> givenAway = {}, std::optional<int> decisions = {})
+{
+    StoredGame stored = StoredGame::of(playedGame(turns), false, EndedAt);
+    stored.givenAway = givenAway;
+    stored.decisions = decisions;
+    return stored;
+}
+
+// A plain look into a database file, apart from the history's own
+// connection.
+class Peek {
+public:
+    explicit Peek(const QString &file) : name_(QStringLiteral("peek-%1").arg(++count_))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+        db.setDatabaseName(file);
+        db.open();
+    }
+    ~Peek()
+    {
+        QSqlDatabase::database(name_, false).close();
+        QSqlDatabase::removeDatabase(name_);
+    }
+    QVariant value(const QString &sql) const
+    {
+        QSqlQuery query(QSqlDatabase::database(name_, false));
+        return query.exec(sql) && query.next() ? query.value(0) : QVariant();
+    }
+    bool exec(const QString &sql) const { return QSqlQuery(QSqlDatabase::database(name_, false)).exec(sql); }
+
+private:
+    static inline int count_ = 0;
+    QString name_;
+};
+
+} // namespace
+
+class HistoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aGameIsStoredOnceAndReadsBackEqual()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("silmuri/games.sqlite"));
+        GameHistory history(file);
+        StoredGame stored = storedGame({{6, 6, 6, 6, 6}, {1, 2, 3, 4, 5}, {2, 2, 3, 3, 3}}, 12.5, 17);
+        stored.assisted = true;
+        const std::optional<qint64> id = history.store(stored);
+        QVERIFY2(id, qPrintable(history.problem()));
+        QVERIFY(history.problem().isEmpty());
+
+        const std::optional<StoredGame> read = history.game(*id);
+        QVERIFY(read);
+        QCOMPARE(read->endedAt, EndedAt);
+        QCOMPARE(read->total, stored.total);
+        QVERIFY(read->assisted);
+        QCOMPARE(read->givenAway, std::optional(12.5));
+        QCOMPARE(read->decisions, std::optional(17));
+        QVERIFY(read->scores == stored.scores);
+        QCOMPARE(read->bonus, stored.bonus);
+        QVERIFY(read->record == stored.record);
+
+        Peek peek(file);
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")).toInt(), GameHistory::SchemaVersion);
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+        QCOMPARE(peek.value(QStringLiteral("SELECT ended_at FROM games")).toString(), QStringLiteral("2026-12-16T09:30:15Z"));
+    }
+
+    // Each game adds at most 2 KB, whatever its record.
+    void aGameTakesLittleRoom()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        {
+            GameHistory history(file);
+            for (int n = 0; n < 200; ++n)
+                QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}, {1, 1, 2, 2, 6}}, 3.25, 40)));
+        }
+        Peek(file).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        const qint64 size = QFileInfo(file).size();
+        QVERIFY2(size / 200 <= 2048, qPrintable(QString::number(size / 200)));
+    }
+
+    void theRecordAsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("isRecord");
+        QTest::addRow("a throw and its recording") << "12346 r5" << true;
+        QTest::addRow("held dice and three throws") << "12346 1*2*566 1*2*5*6*1 r0" << true;
+        QTest::addRow("a recording before any throw") << "r5" << false;
+        QTest::addRow("a fourth throw") << "11111 11111 11111 11111 r0" << false;
+        QTest::addRow("a held die that changed") << "12346 3*2*566 r0" << false;
+        QTest::addRow("four dice") << "1234 r0" << false;
+        QTest::addRow("a face of seven") << "12347 r0" << false;
+        QTest::addRow("a computed row") << "12346 r6" << false;
+        QTest::addRow("a row twice") << "12346 r0 12346 r0" << false;
+        QTest::addRow("two spaces") << "12346  r0" << false;
+        QTest::addRow("a row number with more") << "12346 r0x" << false;
+    }
+
+    void theRecordAsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, isRecord);
+        const std::optional<game::GameRecord> record = game::recordFromText(text.toStdString());
+        QCOMPARE(record.has_value(), isRecord);
+        if (record)
+            QCOMPARE(QString::fromStdString(game::recordText(*record)), text);
+    }
+
+    // A damaged file is moved aside, byte for byte, with its journal, and
+    // the game goes into a new one.
+    void aDamagedFileIsSetAside_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addRow("no database at all") << "text";
+        QTest::addRow("cut short") << "cut";
+        QTest::addRow("a page overwritten") << "page";
+    }
+
+    void aDamagedFileIsSetAside()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        {
+            GameHistory history(file);
+            for (int n = 0; n < 200; ++n)
+                QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        }
+        Peek(file).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        QByteArray bytes = readAll(file);
+        QVERIFY(bytes.size() > 8 * 4096);
+        if (damage == QLatin1String("text"))
+            bytes = QByteArray("Tämä ei ole tietokanta.\n").repeated(100);
+        else if (damage == QLatin1String("cut"))
+            bytes.truncate(bytes.size() / 2 + 100);
+        else
+            bytes.replace(4096, 4096, QByteArray(4096, '\x5a'));
+        QVERIFY(writeAll(file, bytes));
+
+        GameHistory history(file);
+        const std::optional<qint64> id = history.store(storedGame({{2, 2, 2, 2, 2}}));
+        QVERIFY2(id, qPrintable(history.problem()));
+        QVERIFY(!history.setAsideFile().isEmpty());
+        QVERIFY(history.setAsideFile().startsWith(file + QStringLiteral(".broken-")));
+        QCOMPARE(readAll(history.setAsideFile()), bytes);
+        QVERIFY(history.problem().contains(QStringLiteral("vioittunut")));
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+    }
+
+    // Where the history cannot be kept, storing fails and says why; nothing
+    // is written, and a file made by a newer program is left as it is.
+    void anUnusableHistory_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addRow("the folder is a file") << "folder";
+        QTest::addRow("the file is a folder") << "file";
+        QTest::addRow("a newer schema") << "newer";
+    }
+
+    void anUnusableHistory()
+    {
+        QFETCH(QString, what);
+        QTemporaryDir folder;
+        QString file = folder.filePath(QStringLiteral("silmuri/games.sqlite"));
+        if (what == QLatin1String("folder")) {
+            QVERIFY(writeAll(folder.filePath(QStringLiteral("silmuri")), "x"));
+        } else if (what == QLatin1String("file")) {
+            QVERIFY(QDir().mkpath(file));
+        } else {
+            QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("silmuri"))));
+            Peek(file).exec(QStringLiteral("PRAGMA user_version = 99"));
+        }
+        const QByteArray before = readAll(file);
+
+        GameHistory history(file);
+        QVERIFY(!history.store(storedGame({{6, 5, 4, 3, 1}})));
+        QVERIFY(!history.isAvailable());
+        QVERIFY2(history.problem().startsWith(QStringLiteral("Pelihistoriaa ei voi käyttää")), qPrintable(history.problem()));
+        QVERIFY(history.setAsideFile().isEmpty());
+        QCOMPARE(readAll(file), before);
+    }
+
+    // A database of the first schema, which had no count of decisions, is
+    // carried forward with its games; they count as not analysed.
+    void anOlderSchemaIsCarriedForward()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        const StoredGame old = storedGame({{3, 3, 3, 4, 4}});
+        {
+            Peek peek(file);
+            QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY"), QStringLiteral("ended_at TEXT NOT NULL"),
+                                QStringLiteral("total INTEGER NOT NULL"), QStringLiteral("assisted INTEGER NOT NULL CHECK (assisted IN (0, 1))"),
+                                QStringLiteral("given_away REAL")};
+            for (const char *category : {"ones", "twos", "threes", "fours", "fives", "sixes", "pair", "two_pairs", "three_of_a_kind",
+                                         "four_of_a_kind", "small_straight", "large_straight", "full_house", "chance", "yatzy"})
+                columns << QLatin1String(category) + QStringLiteral(" INTEGER NOT NULL");
+            columns << QStringLiteral("bonus INTEGER NOT NULL") << QStringLiteral("record TEXT NOT NULL");
+            QVERIFY(peek.exec(QStringLiteral("CREATE TABLE games (%1)").arg(columns.join(QLatin1Char(',')))));
+            QStringList scores;
+            for (const int points : old.scores)
+                scores << QString::number(points);
+            QVERIFY(peek.exec(QStringLiteral("INSERT INTO games VALUES (1, '2025-01-02T03:04:05Z', %1, 0, 7.5, %2, %3, '%4')")
+                                  .arg(old.total)
+                                  .arg(scores.join(QLatin1Char(',')))
+                                  .arg(old.bonus)
+                                  .arg(QString::fromStdString(game::recordText(old.record)))));
+            QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 1")));
+        }
+
+        GameHistory history(file);
+        QVERIFY(history.open());
+        QCOMPARE(Peek(file).value(QStringLiteral("PRAGMA user_version")).toInt(), GameHistory::SchemaVersion);
+        const std::optional<StoredGame> read = history.game(1);
+        QVERIFY(read);
+        QCOMPARE(read->total, old.total);
+        QVERIFY(read->record == old.record);
+        QCOMPARE(read->givenAway, std::optional(7.5));
+        QVERIFY(!read->decisions);
+        QCOMPARE(history.unanalysed(10), std::vector<qint64>{1});
+        QVERIFY(history.storeAnalysis(1, 7.5, 44));
+        QVERIFY(history.unanalysed(10).empty());
+        QVERIFY(history.store(storedGame({{1, 1, 1, 1, 1}})));
+    }
+
+    // A full disk fails the game being stored and loses none before it.
+    void aFullDiskLosesNoEarlierGame()
+    {
+        QTemporaryDir folder;
+        SmallFileSystem disk(folder.path(), QStringLiteral("2m")); // the journal grows by pages before it is copied back
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        for (int n = 0; n < 5; ++n)
+            QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        disk.leaveRoom(0);
+        bool failed = false;
+        for (int n = 0; n < 50 && !failed; ++n)
+            failed = !history.store(storedGame({{6, 5, 4, 3, 1}}));
+        QVERIFY(failed);
+        QVERIFY(history.problem().startsWith(QStringLiteral("Peliä ei voitu tallentaa")));
+        QVERIFY(history.setAsideFile().isEmpty());
+        disk.makeRoom();
+        const qint64 stored = Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toLongLong();
+        QVERIFY(stored >= 5);
+        QVERIFY2(history.store(storedGame({{6, 5, 4, 3, 1}})), qPrintable(history.problem()));
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toLongLong(), stored + 1);
+    }
+
+    // Copies of the game storing at once each keep every game.
+    void copiesStoringAtOnceKeepEveryGame()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("silmuri/games.sqlite"));
+        const QString writer = QCoreApplication::applicationDirPath() + QStringLiteral("/history_writer");
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int copy = 0; copy < 4; ++copy) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(writer, {file, QStringLiteral("25")});
+        }
+        for (const auto &copy : copies) {
+            QVERIFY(copy->waitForFinished(60000));
+            QCOMPARE(copy->exitCode(), 0);
+            QVERIFY2(copy->readAllStandardError().isEmpty(), "a copy could not store its games");
+        }
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 100);
+    }
+
+    // Four games worked out by hand: totals 10, 20, 30 and 100, two of them
+    // analysed.
+    void theStatisticsOfKnownGames()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        const std::vector<StoredGame> games = {
+            storedGame({{1, 1, 2, 3, 4}}),
+            storedGame({{2, 2, 2, 2, 2}}, 30.0, 40),
+            storedGame({{1, 2, 3, 4, 5}}),
+            storedGame({{6, 6, 6, 6, 6}}, 10.0, 60),
+        };
+        std::vector<double> totals;
+        for (const StoredGame &game : games) {
+            QVERIFY(history.store(game));
+            totals.push_back(game.total);
+        }
+        const history::Statistics figures = history::Statistics::of(history.database());
+        QCOMPARE(figures.games, 4);
+        std::vector<double> sorted = totals;
+        std::sort(sorted.begin(), sorted.end());
+        const double mean = (totals[0] + totals[1] + totals[2] + totals[3]) / 4;
+        QCOMPARE(figures.mean, mean);
+        QCOMPARE(figures.median, (sorted[1] + sorted[2]) / 2);
+        QCOMPARE(figures.best, int(sorted[3]));
+        double squares = 0;
+        for (const double total : totals)
+            squares += (total - mean) * (total - mean);
+        QVERIFY(qFuzzyCompare(figures.standardDeviation, std::sqrt(squares / 3)));
+        QCOMPARE(figures.givenAwayPerDecision, std::optional(40.0 / 100));
+        QCOMPARE(figures.givenAwayPerDecisionLately, std::optional(40.0 / 100));
+        QCOMPARE(figures.givenAway, (std::vector<double>{30.0 / 40, 10.0 / 60}));
+        QCOMPARE(figures.yatzyRate, 0.5); // five twos and five sixes
+        int bonuses = 0;
+        for (const StoredGame &game : games)
+            bonuses += game.bonus > 0 ? 1 : 0;
+        QCOMPARE(figures.bonusRate, bonuses / 4.0);
+        QCOMPARE(figures.categoryMeans[5], (games[0].scores[5] + games[1].scores[5] + games[2].scores[5] + games[3].scores[5]) / 4.0);
+        int histogramGames = 0;
+        for (const int count : figures.histogram)
+            histogramGames += count;
+        QCOMPARE(histogramGames, 4);
+        QCOMPARE(figures.histogram.at(static_cast<std::size_t>(sorted[3]) / 10), 1);
+        QCOMPARE(figures.totalsAverage.back(), mean);
+    }
+
+    void aMovingAverage()
+    {
+        QCOMPARE(history::movingAverage({2, 4, 6, 8}, 2), (std::vector<double>{2, 3, 5, 7}));
+        QCOMPARE(history::movingAverage({}, 20), std::vector<double>{});
+    }
+};
+
+QTEST_GUILESS_MAIN(HistoryTest)
+#include "history_test.moc"

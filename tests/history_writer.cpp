@@ -1,0 +1,33 @@
+// Stores games into the history's database given, as a copy of the game
+// does at each game's end: history_writer FILE GAMES. Every game is five
+// sixes in each category, one after the other.
+
+#include "game/game.h"
+#include "history/gamehistory.h"
+#include "scriptedfaces.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    history::GameHistory history(arguments.value(1));
+    const int games = arguments.value(2).toInt();
+    for (int n = 0; n < games; ++n) {
+        ScriptedFaces faces;
+        game::Game game;
+        for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+            faces.add({6, 6, 6, 6, 6});
+            game.throwDice(faces);
+            game.recordIn(game::Solver::rowOf(category));
+        }
+        if (!history.store(history::StoredGame::of(game, false, QDateTime::currentDateTimeUtc()))) {
+            std::fprintf(stderr, "%s\n", qPrintable(history.problem()));
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,233 @@
+// The history through the game's window: every finished game stored once as
+// it ends, kept through a kill right after the last recording, a damaged or
+// unusable history told once while play goes on, and the statistics window
+// with its figures, its list of past games, their analysis and the export.
+
+#include "app/advisorwindow.h"
+#include "app/statisticswindow.h"
+#include "app/figuretable.h"
+#include "gamewindow.h"
+#include "history/gamehistory.h"
+#include "testmain.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+constexpr int TableWait = 180000; // milliseconds: the sanitizers' build works the solver's table out slowly
+
+QString historyFile(const GameWindow &game)
+{
+    return game.dataFolder() + QStringLiteral("/silmuri/games.sqlite");
+}
+
+// A plain look into the history's database.
+QVariant peek(const QString &file, const QString &sql)
+{
+    QVariant value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery query(db);
+            if (query.exec(sql) && query.next())
+                value = query.value(0);
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return value;
+}
+
+StatisticsWindow *openStatistics(GameWindow &game)
+{
+    QApplication::setActiveWindow(&game.form());
+    QTest::keyClick(&game.form(), Qt::Key_F3);
+    return game.form().findChild<StatisticsWindow *>();
+}
+
+QString figure(StatisticsWindow *statistics, const char *name)
+{
+    return statistics->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+// Waits until every stored game has been analysed.
+bool everyGameAnalysed(const QString &file)
+{
+    return QTest::qWaitFor([&] { return peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt() == 0; },
+                           TableWait);
+}
+
+} // namespace
+
+class StatisticsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Stored once, at the last recording, before the name dialog; analysed
+    // once the statistics window has the solver's table.
+    void aFinishedGameIsStoredOnce()
+    {
+        GameWindow game;
+        game.whenNameDialogOpens = [&] {
+            QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+        };
+        game.playGame({6, 6, 6, 5, 5});
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT total FROM games")).toInt(), game.engine().total());
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT assisted FROM games")).toInt(), 0);
+        QVERIFY(peek(historyFile(game), QStringLiteral("SELECT given_away FROM games")).isNull());
+
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics && statistics->isVisible());
+        QVERIFY(everyGameAnalysed(historyFile(game)));
+        QVERIFY(peek(historyFile(game), QStringLiteral("SELECT given_away FROM games")).toDouble() > 100);
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT decisions FROM games")).toInt(), 15);
+        QTRY_VERIFY(!figure(statistics, "LukuAnnettuPois").startsWith(QStringLiteral("–")));
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("1"));
+
+        // With the table at hand, the next game is analysed as it is stored.
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        game.playGame({1, 2, 3, 4, 5});
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions = 15")).toInt(), 2);
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
+    }
+
+    void anAssistedGameIsStoredAsSuch()
+    {
+        GameWindow game;
+        QTest::keyClick(&game.form(), Qt::Key_F2);
+        auto *advisor = game.form().findChild<AdvisorWindow *>();
+        QVERIFY(advisor);
+        advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->click();
+        game.playGame({6, 6, 6, 5, 5});
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT assisted FROM games")).toInt(), 1);
+    }
+
+    // The game is in the database before anything after the last recording
+    // can go wrong: a kill while the name dialog is open keeps it.
+    void aKillRightAfterTheLastRecordingKeepsTheGame()
+    {
+        QTemporaryDir folder;
+        QProcess player;
+        player.start(QCoreApplication::applicationDirPath() + QStringLiteral("/history_player"), {folder.path()});
+        QVERIFY(player.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return player.canReadLine() || player.state() == QProcess::NotRunning; }, 60000));
+        QCOMPARE(player.readLine().trimmed(), QByteArray("recorded"));
+        player.kill();
+        QVERIFY(player.waitForFinished());
+        const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+        QCOMPARE(peek(file, QStringLiteral("SELECT total FROM games")).toInt(), 64 + 6 + 6 + 6 + 5 + 5); // as playGame scores it
+    }
+
+    // A damaged file is set aside and said so once; play goes on, and the
+    // history with it, in a new file.
+    void aDamagedHistoryIsSetAsideAndPlayGoesOn()
+    {
+        GameWindow game;
+        QVERIFY(QDir().mkpath(game.dataFolder() + QStringLiteral("/silmuri")));
+        QFile damaged(historyFile(game));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray("ei tietokanta ").repeated(500));
+        damaged.close();
+
+        SeenBox told;
+        game.answerNextDialog([&](QDialog *box) { told = GameWindow::pressOk(box); });
+        game.nameAnswers = {QStringLiteral("Eka")};
+        game.playGame({6, 6, 6, 5, 5});
+        QVERIFY2(told.text.contains(QStringLiteral("vioittunut")), qPrintable(told.text));
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        game.playGame({6, 6, 6, 5, 5});
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(2));
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 2);
+        const QStringList aside = QDir(game.dataFolder() + QStringLiteral("/silmuri")).entryList({QStringLiteral("games.sqlite.broken-*")});
+        QCOMPARE(aside.size(), 1);
+    }
+
+    // Where no history can be kept, the game says so once and plays on.
+    void anUnusableHistoryIsToldOnce()
+    {
+        GameWindow game;
+        QFile blocker(game.dataFolder() + QStringLiteral("/silmuri"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        SeenBox told;
+        game.answerNextDialog([&](QDialog *box) { told = GameWindow::pressOk(box); });
+        game.playGame({6, 6, 6, 5, 5});
+        QVERIFY2(told.text.startsWith(QStringLiteral("Pelihistoriaa ei voi käyttää")), qPrintable(told.text));
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        game.playGame({6, 6, 6, 5, 5});
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(2));
+    }
+
+    // Three games: the figures, the list, a past game's analysis and the
+    // export, through the window.
+    void theStatisticsWindow()
+    {
+        GameWindow game;
+        const std::vector<std::initializer_list<int>> chances = {{1, 1, 2, 2, 3}, {6, 6, 6, 6, 5}, {3, 3, 4, 4, 4}};
+        std::vector<int> totals;
+        for (const auto &chance : chances) {
+            QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+            game.playGame(chance);
+            totals.push_back(game.engine().total());
+        }
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        QVERIFY(everyGameAnalysed(historyFile(game)));
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("3"));
+        QCOMPARE(figure(statistics, "LukuParas"), QString::number(*std::max_element(totals.begin(), totals.end())));
+        std::vector<int> sorted = totals;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(figure(statistics, "LukuMediaani"), QString::number(sorted[1]));
+        QCOMPARE(figure(statistics, "LukuYatzy"), QStringLiteral("100,0 % peleistä")); // five ones every turn
+        auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));
+        QCOMPARE(means->text(14, 0), QStringLiteral("Yatzy"));
+        QCOMPARE(means->text(14, 1), QStringLiteral("50,00"));
+
+        auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(0, 2).data().toString(), QString::number(totals.back()));
+
+        list->setCurrentIndex(list->model()->index(0, 1));
+        QTest::keyClick(list, Qt::Key_Return);
+        auto *analysis = statistics->findChild<QWidget *>(QStringLiteral("PelinAnalyysi"));
+        QVERIFY(analysis && analysis->isVisible());
+        auto *decisions = analysis->findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
+        QCOMPARE(decisions->rowCount(), 16);
+        QCOMPARE(decisions->text(15, 6), QStringLiteral("%1,00").arg(totals.back()));
+
+        const QString exported = game.configFolder() + QStringLiteral("/pelit.csv");
+        game.answerNextDialog([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(exported);
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        QTest::mouseClick(statistics->findChild<QPushButton *>(QStringLiteral("ButtonVie")), Qt::LeftButton);
+        QFile csv(exported);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = csv.readAll().split('\n');
+        QCOMPARE(lines.size(), 1 + 3 + 1);
+        QVERIFY(lines[0].startsWith("id,ended_at,total,assisted,given_away,decisions,ones,"));
+        QCOMPARE(lines[3].split(',').at(2), QByteArray::number(totals.back()));
+        QVERIFY(lines[4].isEmpty());
+    }
+};
+
+SILMURI_TEST_MAIN(StatisticsTest)
+#include "statistics_test.moc"
