@@ -169,7 +169,6 @@ QWidget *StatisticsWindow::createGames()
     gameList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gameList_->setSelectionMode(QAbstractItemView::SingleSelection);
     gameList_->verticalHeader()->hide();
-    gameList_->hideColumn(PastGamesModel::IdColumn);
     gameList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     analysisButton_ = new QPushButton(QStringLiteral("&Näytä analyysi"), page);
     analysisButton_->setObjectName(QStringLiteral("ButtonAnalyysi"));

@@ -32,6 +32,15 @@ QString gamesTable()
     return QStringLiteral("CREATE TABLE games (%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
+QString figuresIndex()
+{
+    QStringList columns{QStringLiteral("id"), QStringLiteral("total"), QStringLiteral("given_away"), QStringLiteral("decisions"),
+                        QStringLiteral("assisted"), QStringLiteral("bonus")};
+    for (const char *category : CategoryColumns)
+        columns << QLatin1String(category);
+    return QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
 // Step n brings the schema from version n - 1 to version n.
 QStringList schemaSteps()
 {
@@ -41,6 +50,9 @@ QStringList schemaSteps()
         // the mean per decision; a game stored before has none until it is
         // analysed again.
         QStringLiteral("ALTER TABLE games ADD COLUMN decisions INTEGER"),
+        // The statistics read every game's figures; an index that holds them
+        // in the order played spares reading each game's record.
+        figuresIndex(),
     };
 }
 

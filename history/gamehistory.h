@@ -25,7 +25,7 @@ namespace history {
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // silmuri/games.sqlite in $XDG_DATA_HOME, or in ~/.local/share.
     static QString defaultFile();

@@ -6,6 +6,8 @@
 #include "app/advisorwindow.h"
 #include "app/statisticswindow.h"
 #include "app/figuretable.h"
+#include "app/histogramchart.h"
+#include "app/serieschart.h"
 #include "gamewindow.h"
 #include "history/gamehistory.h"
 #include "testmain.h"
@@ -198,6 +200,15 @@ private slots:
         auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));
         QCOMPARE(means->text(14, 0), QStringLiteral("Yatzy"));
         QCOMPARE(means->text(14, 1), QStringLiteral("50,00"));
+
+        // Every figure of a picture is also in a table or in the list.
+        const auto *histogram = statistics->findChild<HistogramChart *>();
+        auto *bins = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoJakauma"));
+        QCOMPARE(bins->rowCount(), int(histogram->counts().size()));
+        for (int bin = 0; bin < bins->rowCount(); ++bin)
+            QCOMPARE(bins->text(bin, 1), QString::number(histogram->counts()[static_cast<std::size_t>(bin)]));
+        const auto *byGame = statistics->findChild<SeriesChart *>(QStringLiteral("KuvaLoppusummat"));
+        QCOMPARE(byGame->values(), std::vector<double>(totals.begin(), totals.end()));
 
         auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
         QCOMPARE(list->model()->rowCount(), 3);

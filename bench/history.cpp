@@ -1,0 +1,118 @@
+// The history's benchmark: fills a history in a temporary folder with many
+// games, each a real game of random dice played by a simple rule, then times
+// how long the statistics window takes to open and show its figures, and to
+// show its pictures. Prints the lines
+//   games <n>
+//   bytes-per-game <database size / n, after the journal is copied back>
+//   open-ms <from creating the window to its first page painted>
+//   pictures-ms <from choosing the pictures to them painted>
+// history-bench [GAMES [PICTURE.png]]   (default 100 000 games; the
+// window's pictures saved when a file is named)
+
+#include "app/solvertable.h"
+#include "app/statisticswindow.h"
+#include "game/game.h"
+#include "game/randomfaces.h"
+#include "game/sheetrows.h"
+#include "history/gamehistory.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <random>
+
+namespace {
+
+// Throws up to three times, holding the dice that show the face most
+// common in the throw, and records in the open row that scores the most.
+game::Game playedGame(game::FaceSource &faces)
+{
+    game::Game game;
+    for (int turn = 0; turn < game::Solver::CategoryCount; ++turn) {
+        game.throwDice(faces);
+        for (int again = 0; again < 2; ++again) {
+            std::array<int, 7> counts{};
+            for (int die = 1; die <= game::DiceCount; ++die)
+                ++counts.at(static_cast<std::size_t>(game.faces()[die]));
+            const int common = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
+            for (int die = 1; die <= game::DiceCount; ++die) {
+                if ((game.faces()[die] == common) == game.isFree(die))
+                    game.toggle(die);
+            }
+            game.throwDice(faces);
+        }
+        int bestRow = -1;
+        int bestPoints = -1;
+        for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+            const int row = game::Solver::rowOf(category);
+            if (!game.sheet().canRecord(row))
+                continue;
+            const int points = game::sheetRow(row).score(game.faces());
+            if (points > bestPoints) {
+                bestPoints = points;
+                bestRow = row;
+            }
+        }
+        game.recordIn(bestRow);
+    }
+    return game;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int games = argc > 1 ? std::atoi(argv[1]) : 100000;
+    QTemporaryDir folder;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder.path()));
+    const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+
+    {
+        history::GameHistory history(file);
+        history.open();
+        QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA synchronous = OFF")); // only to fill it quickly
+        game::RandomFaces faces(12345);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> givenAway(5.0, 60.0);
+        const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-games);
+        for (int n = 0; n < games; ++n) {
+            history::StoredGame stored = history::StoredGame::of(playedGame(faces), false, start.addSecs(n * 600));
+            stored.givenAway = givenAway(random);
+            stored.decisions = 40;
+            if (!history.store(stored)) {
+                std::fprintf(stderr, "%s\n", qPrintable(history.problem()));
+                return 1;
+            }
+        }
+        QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
+    std::printf("games %d\nbytes-per-game %lld\n", games, QFileInfo(file).size() / std::max(games, 1));
+
+    history::GameHistory history(file);
+    SolverTable table(folder.filePath(QStringLiteral("solver-table")));
+    QElapsedTimer clock;
+    clock.start();
+    history.open();
+    StatisticsWindow window(history, table);
+    window.show();
+    QCoreApplication::processEvents();
+    window.repaint();
+    std::printf("open-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+
+    auto *tabs = window.findChild<QTabWidget *>();
+    clock.restart();
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    window.repaint();
+    std::printf("pictures-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    if (argc > 2)
+        window.grab().save(QString::fromLocal8Bit(argv[2]));
+    return 0;
+}
