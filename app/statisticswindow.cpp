@@ -100,7 +100,6 @@ StatisticsWindow::StatisticsWindow(history::GameHistory &history, SolverTable &t
     connect(&table_, &SolverTable::ready, this, &StatisticsWindow::tableIsReady);
     if (table_.solver())
         tableIsReady();
-    refresh();
 }
 
 QWidget *StatisticsWindow::createFigures()
@@ -190,6 +189,19 @@ QWidget *StatisticsWindow::createGames()
     return page;
 }
 
+void StatisticsWindow::showMessage(const QString &text)
+{
+    message_->setText(text);
+    message_->setVisible(!text.isEmpty());
+}
+
+void StatisticsWindow::showEvent(QShowEvent *event)
+{
+    if (stale_)
+        refresh();
+    QWidget::showEvent(event);
+}
+
 void StatisticsWindow::showFigure(const char *name, const QString &text)
 {
     findChild<QLabel *>(QLatin1String(name))->setText(text);
@@ -204,12 +216,17 @@ void StatisticsWindow::tableIsReady()
 
 void StatisticsWindow::refresh()
 {
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     if (!history_.isAvailable()) {
-        message_->setText(history_.problem());
+        showMessage(history_.problem());
         return;
     }
     const history::Statistics figures = history::Statistics::of(history_.database());
-    message_->setText(figures.games == 0 ? QStringLiteral("Yhtään peliä ei ole vielä päättynyt.") : QString());
+    showMessage(figures.games == 0 ? QStringLiteral("Yhtään peliä ei ole vielä päättynyt.") : QString());
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
     showFigure("LukuPelit", figures.assistedGames == 0 ? QString::number(figures.games)
                                                        : QStringLiteral("%1, joista neuvojen kanssa %2").arg(figures.games).arg(figures.assistedGames));

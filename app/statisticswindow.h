@@ -27,7 +27,7 @@ class StatisticsWindow : public QWidget {
 public:
     StatisticsWindow(history::GameHistory &history, SolverTable &table, QWidget *parent = nullptr);
 
-    // Reads the history again.
+    // Reads the history again; while the window is hidden, once it shows.
     void refresh();
     // Opens the analysis of the list's game in the row.
     void showAnalysis(int row);
@@ -35,6 +35,7 @@ public:
     void exportGames();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -42,6 +43,7 @@ private:
     QWidget *createPictures();
     QWidget *createGames();
     void showFigure(const char *name, const QString &text);
+    void showMessage(const QString &text);
     void tableIsReady();
 
     history::GameHistory &history_;
@@ -58,4 +60,5 @@ private:
     PastGamesModel *pastGames_ = nullptr;
     QTableView *gameList_ = nullptr;
     QPushButton *analysisButton_ = nullptr;
+    bool stale_ = true;
 };

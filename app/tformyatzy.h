@@ -140,7 +140,7 @@ private:
 
     // The history of finished games.
     void storeFinishedGame();
-    void analyseStoredGames();
+    void analyseStoredGames(qint64 after = 0);
     void tellHistoryProblem();
 
     game::Game game_;

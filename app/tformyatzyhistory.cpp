@@ -41,13 +41,15 @@ void TFormYatzy::storeFinishedGame()
         emit historyChanged();
 }
 
-// A few games at a time, the next few after the window has taken its input.
-void TFormYatzy::analyseStoredGames()
+// A few games at a time, the next few after the window has taken its input;
+// the statistics follow once all are done. A game whose record cannot be
+// read is passed over.
+void TFormYatzy::analyseStoredGames(qint64 after)
 {
     const game::Solver *solver = solverTable_->solver();
     if (!solver || !gameHistory().isAvailable())
         return;
-    const std::vector<qint64> unanalysed = gameHistory().unanalysed(AnalysedAtOnce);
+    const std::vector<qint64> unanalysed = gameHistory().unanalysed(AnalysedAtOnce, after);
     for (const qint64 id : unanalysed) {
         const std::optional<history::StoredGame> stored = gameHistory().game(id);
         if (!stored)
@@ -55,11 +57,10 @@ void TFormYatzy::analyseStoredGames()
         const std::vector<game::Decision> decisions = game::analyse(*solver, stored->record);
         gameHistory().storeAnalysis(id, game::givenAway(decisions), static_cast<int>(decisions.size()));
     }
-    if (unanalysed.empty())
-        return;
-    emit historyChanged();
     if (static_cast<int>(unanalysed.size()) == AnalysedAtOnce)
-        QTimer::singleShot(0, this, &TFormYatzy::analyseStoredGames);
+        QTimer::singleShot(0, this, [this, last = unanalysed.back()] { analyseStoredGames(last); });
+    else
+        emit historyChanged();
 }
 
 // Each problem once a run: the game plays on without the history.
@@ -79,7 +80,7 @@ void TFormYatzy::openStatistics()
         tellHistoryProblem();
         statistics_ = new StatisticsWindow(gameHistory(), *solverTable_, this);
         connect(this, &TFormYatzy::historyChanged, statistics_, &StatisticsWindow::refresh);
-        connect(solverTable_, &SolverTable::ready, this, &TFormYatzy::analyseStoredGames);
+        connect(solverTable_, &SolverTable::ready, this, [this] { analyseStoredGames(); });
         if (solverTable_->solver())
             analyseStoredGames();
         else

@@ -303,13 +303,14 @@ std::optional<StoredGame> GameHistory::game(qint64 id)
     return game;
 }
 
-std::vector<qint64> GameHistory::unanalysed(int most)
+std::vector<qint64> GameHistory::unanalysed(int most, qint64 after)
 {
     std::vector<qint64> ids;
     if (!open())
         return ids;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT id FROM games WHERE given_away IS NULL OR decisions IS NULL ORDER BY id LIMIT ?"));
+    query.prepare(QStringLiteral("SELECT id FROM games WHERE id > ? AND (given_away IS NULL OR decisions IS NULL) ORDER BY id LIMIT ?"));
+    query.addBindValue(after);
     query.addBindValue(most);
     if (query.exec()) {
         while (query.next())

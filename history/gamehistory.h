@@ -51,8 +51,8 @@ public:
     bool storeAnalysis(qint64 id, double givenAway, int decisions);
 
     std::optional<StoredGame> game(qint64 id);
-    // Games not analysed yet, the oldest first.
-    std::vector<qint64> unanalysed(int most);
+    // Games not analysed yet, the oldest first from after the given one.
+    std::vector<qint64> unanalysed(int most, qint64 after = 0);
 
     // The open database, for the statistics' own queries.
     QSqlDatabase database() const;

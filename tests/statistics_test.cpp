@@ -9,6 +9,7 @@
 #include "app/histogramchart.h"
 #include "app/serieschart.h"
 #include "gamewindow.h"
+#include "history/columns.h"
 #include "history/gamehistory.h"
 #include "testmain.h"
 
@@ -60,6 +61,18 @@ StatisticsWindow *openStatistics(GameWindow &game)
 QString figure(StatisticsWindow *statistics, const char *name)
 {
     return statistics->findChild<QLabel *>(QLatin1String(name))->text();
+}
+
+bool exec(const QString &file, const QString &sql)
+{
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("change"));
+        db.setDatabaseName(file);
+        done = db.open() && QSqlQuery(db).exec(sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("change"));
+    return done;
 }
 
 // Waits until every stored game has been analysed.
@@ -174,6 +187,27 @@ private slots:
         QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
         game.playGame({6, 6, 6, 5, 5});
         QCOMPARE(game.nameDialogsSeen.size(), std::size_t(2));
+    }
+
+    // Games whose records cannot be read, stored before a good one, are
+    // passed over, and the good one is analysed.
+    void anUnreadableRecordIsPassedOver()
+    {
+        GameWindow game;
+        game.playGame({6, 6, 6, 5, 5});
+        const QString file = historyFile(game);
+        QStringList columns{QStringLiteral("ended_at"), QStringLiteral("total"), QStringLiteral("assisted")};
+        for (const char *category : history::CategoryColumns)
+            columns << QLatin1String(category);
+        columns << QStringLiteral("bonus");
+        for (int n = 0; n < 25; ++n) {
+            QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1, record) SELECT %1, 'rikki' FROM games WHERE id = 1").arg(columns.join(QLatin1Char(',')))));
+        }
+        QVERIFY(exec(file, QStringLiteral("UPDATE games SET id = 1000 WHERE id = 1")));
+
+        QVERIFY(openStatistics(game));
+        QVERIFY(QTest::qWaitFor([&] { return !peek(file, QStringLiteral("SELECT decisions FROM games WHERE id = 1000")).isNull(); }, TableWait));
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt(), 25);
     }
 
     // Three games: the figures, the list, a past game's analysis and the
