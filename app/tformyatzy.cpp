@@ -15,10 +15,15 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 
 TFormYatzy::TFormYatzy(QWidget *parent) : QWidget(parent), solverTable_(new SolverTable(SolverTable::defaultFile(), this))
 {
+    // The window's explicit colours were chosen for a light ground, so the
+    // system colours it paints them on stay the style's light ones whatever
+    // the desktop's theme. Its dialogs and other windows keep the theme.
+    setPalette(style()->standardPalette());
     createControls();
     FormCreate();
     ButtonHeita->setFocus();

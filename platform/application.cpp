@@ -35,11 +35,15 @@ QString Application::helpFilePath() const
     return besideProgram;
 }
 
+// A help window already open is brought up where the reader is.
 void Application::help()
 {
     if (!helpWindow_)
         helpWindow_ = new HelpWindow;
-    helpWindow_->showDocument(helpFilePath());
+    if (helpWindow_->isVisible())
+        helpWindow_->bringUp();
+    else
+        helpWindow_->showDocument(helpFilePath());
 }
 
 // The last resort for an error from Qt's own event handling; the game's

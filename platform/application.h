@@ -30,7 +30,8 @@ public:
     // in the data folder of an installed program.
     void setHelpFile(const QString &fileName) { helpFile_ = fileName; }
     QString helpFilePath() const;
-    // Shows the help document at its main topic, or says why it cannot.
+    // Shows the help document at its main topic, or says why it cannot; an
+    // open help window is only brought up.
     void help();
     HelpWindow *helpWindow() const { return helpWindow_; }
 

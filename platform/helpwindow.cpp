@@ -1,6 +1,7 @@
 #include "helpwindow.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -31,7 +32,24 @@ void HelpWindow::showDocument(const QString &path)
                     .arg(path.toHtmlEscaped()));
         setWindowTitle(DefaultTitle);
     }
+    bringUp();
+}
+
+void HelpWindow::bringUp()
+{
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() != Qt::NoModifier)
+        QTextBrowser::keyPressEvent(event);
+    else if (event->key() == Qt::Key_Escape)
+        close();
+    else if (event->key() == Qt::Key_F1)
+        bringUp();
+    else
+        QTextBrowser::keyPressEvent(event);
 }

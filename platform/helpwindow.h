@@ -2,7 +2,8 @@
 
 #include <QTextBrowser>
 
-// A window of its own that shows the help document.
+// A window of its own that shows the help document. Esc closes it; F1 in it
+// only brings it up, where the reader is.
 class HelpWindow : public QTextBrowser {
     Q_OBJECT
 
@@ -12,4 +13,8 @@ public:
     // Opens the document at its main topic and brings the window up. A
     // missing document is said so in the window.
     void showDocument(const QString &path);
+    void bringUp();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -75,9 +76,43 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(help->toPlainText().contains(QStringLiteral("Pisteluokat")));
         QVERIFY(help->toPlainText().contains(QStringLiteral("Silmuri.ini")));
+        // The name dialog's buttons as the window shows them.
+        QVERIFY(help->toPlainText().contains(QStringLiteral("valitset Cancel")));
+        QVERIFY(!help->toPlainText().contains(QStringLiteral("Peruuta")));
         help->close();
         QTest::mouseClick(game.control<QToolButton>("ButtonOhje"), Qt::LeftButton);
         QVERIFY(help->isVisible());
+        help->close();
+    }
+
+    // Esc closes the help; F1 with the help open brings it up where the
+    // reader is, from the game's window and from the help itself.
+    void escClosesTheHelpAndF1BringsItUp()
+    {
+        GameWindow game;
+        game.key(Qt::Key_F1);
+        HelpWindow *help = Application::instance()->helpWindow();
+        QVERIFY(help && help->isVisible());
+        help->resize(400, 300);
+        QCoreApplication::processEvents();
+        help->verticalScrollBar()->setValue(help->verticalScrollBar()->maximum() / 2);
+        const int reading = help->verticalScrollBar()->value();
+        QVERIFY(reading > 0);
+
+        QApplication::setActiveWindow(&game.form());
+        game.key(Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->verticalScrollBar()->value(), reading);
+        QTest::keyClick(help, Qt::Key_F1);
+        QCOMPARE(help->verticalScrollBar()->value(), reading);
+        QVERIFY(help->isVisible());
+
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+        QVERIFY(game.form().isVisible());
+        game.key(Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->verticalScrollBar()->value(), 0); // opened anew at the main topic
         help->close();
     }
 
