@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -128,9 +127,13 @@ void StringGrid::setSelection(const CellRange &range)
     updateRange(selection_);
 }
 
+// A top row may lie below the last full page, with empty room under the
+// last row, as the platform's grid allows; the scroll bar then reaches it.
 void StringGrid::setTopRow(int row)
 {
-    const int top = std::clamp(row, fixedRows_, lastTopRow());
+    const int top = std::clamp(row, fixedRows_, std::max(fixedRows_, rowCount() - 1));
+    topRow_ = top;
+    updateScrollBars();
     verticalScrollBar()->setValue(top - fixedRows_);
     topRow_ = top;
 }
@@ -213,13 +216,23 @@ void StringGrid::paintCell(QPainter &painter, int column, int row, const QRect &
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());
         painter.drawLine(rect.topRight(), rect.bottomRight());
     }
-    if (focused) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect;
-        option.backgroundColor = background;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (focused)
+        drawFocusFrame(painter, rect, text);
+}
+
+// The current cell's dotted frame, drawn whenever the grid has the focus:
+// the style would draw it only after the keyboard moved the focus, and the
+// row that a press made current must show as well.
+void StringGrid::drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    QPen dots(colour, 1);
+    dots.setCosmetic(true);
+    dots.setDashPattern({1, 1});
+    painter.save();
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    painter.restore();
 }
 
 bool StringGrid::isFixed(int column, int row) const
@@ -356,7 +369,7 @@ void StringGrid::scrollIntoView(int column, int row)
 
 void StringGrid::updateScrollBars()
 {
-    verticalScrollBar()->setRange(0, lastTopRow() - fixedRows_);
+    verticalScrollBar()->setRange(0, std::max(lastTopRow(), topRow_) - fixedRows_);
     verticalScrollBar()->setPageStep(std::max(1, visibleScrollingRows()));
     horizontalScrollBar()->setRange(0, lastLeftColumn() - fixedColumns_);
 }

@@ -95,6 +95,7 @@ private:
     };
 
     void paintCell(QPainter &painter, int column, int row, const QRect &rect);
+    static void drawFocusFrame(QPainter &painter, const QRect &rect, const QColor &colour);
     bool isFixed(int column, int row) const;
     Cell cellAt(QPoint position) const;
     bool moveCurrentForKey(int key, Qt::KeyboardModifiers modifiers);

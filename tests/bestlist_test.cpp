@@ -129,32 +129,52 @@ private slots:
 
     void theListMarksThePlaceOfTheTotal_data()
     {
-        QTest::addColumn<int>("chance");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("top");
-        // Results 99, 98, ..., 0 in rows 1 to 100.
-        QTest::addRow("row 71") << 30 << 71 << 66;
-        QTest::addRow("row 95") << 6 << 95 << 90;
+        // The marked row is the sixth shown, down to the last place.
+        QTest::addRow("row 3") << 3 << 1;
+        QTest::addRow("row 50") << 50 << 45;
+        QTest::addRow("row 71") << 71 << 66;
+        QTest::addRow("row 95") << 95 << 90;
+        QTest::addRow("row 98") << 98 << 93;
+        QTest::addRow("row 99") << 99 << 94;
+        QTest::addRow("row 100") << 100 << 95;
     }
 
+    // Results of 100 above the row and of 1 from it on; the chance's 5
+    // takes the row.
     void theListMarksThePlaceOfTheTotal()
     {
-        QFETCH(int, chance);
         QFETCH(int, row);
         QFETCH(int, top);
         QStringList results;
         for (int place = 1; place <= 100; ++place)
-            results << QString::number(100 - place);
+            results << (place < row ? QStringLiteral("100") : QStringLiteral("1"));
         QTemporaryDir folder;
         GameWindow game(folderWith(folder, resultsFile(results)));
-        QList<int> faces;
-        game.faces().add({chance / 5, chance / 5, chance / 5, chance / 5, chance - 4 * (chance / 5)});
-        QTest::mouseClick(game.buttonHeita(), Qt::LeftButton);
+        game.throwDice({1, 1, 1, 1, 1});
         game.pressScore(15);
         StringGrid *list = game.resultsGrid();
         QCOMPARE(list->selection(), (StringGrid::CellRange{0, row, 2, row}));
         QCOMPARE(list->currentRow(), row);
         QCOMPARE(list->topRow(), top);
+        // The marked row stands sixth under the header, or higher near the top.
+        const int shownAbove = row - top;
+        QCOMPARE(list->cellRect(0, row).top(), list->cellRect(0, top).top() + shownAbove * (list->cellRect(0, top).height() + 1));
+    }
+
+    // The list shows its current cell's frame after a press, as the sheet.
+    void theListShowsItsCurrentCell()
+    {
+        GameWindow game;
+        StringGrid *list = game.resultsGrid();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->cellRect(2, 4).center());
+        QVERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), 4);
+        QVERIFY(GameWindow::showsFocusFrame(list, 2, 4));
+        QTest::keyClick(list, Qt::Key_Down);
+        QVERIFY(GameWindow::showsFocusFrame(list, 2, 5));
+        QVERIFY(!GameWindow::showsFocusFrame(list, 2, 4));
     }
 
     void noLowerResultMarksTheLastRow()

@@ -67,6 +67,18 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder)
 
 GameWindow::~GameWindow() = default;
 
+// About every other pixel of the cell's top edge is a dark dot.
+bool GameWindow::showsFocusFrame(StringGrid *grid, int column, int row)
+{
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect cell = grid->cellRect(column, row);
+    int dots = 0;
+    for (int x = cell.left() + 1; x < cell.right(); ++x)
+        dots += qGray(image.pixel(x, cell.top())) < 100 ? 1 : 0;
+    const int edge = cell.width() - 2;
+    return dots >= edge / 3 && dots <= edge * 2 / 3;
+}
+
 QString GameWindow::resultsFile() const
 {
     return configFolder_ + QLatin1Char('/') + results::BestResultsFile::FileName;

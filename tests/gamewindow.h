@@ -76,6 +76,8 @@ public:
     void pressScore(int row, Qt::MouseButton button = Qt::LeftButton);
 
     DieLook look(int die) const;
+    // Whether the grid draws the dotted frame of the current cell there.
+    static bool showsFocusFrame(StringGrid *grid, int column, int row);
     QColor lightColour(int light) const;
     QString score(int row) const;
 

@@ -75,6 +75,22 @@ private:
     }
 
 private slots:
+    // The current cell shows its frame while the sheet has the focus, after
+    // a press as after a key, and none once the focus has gone.
+    void theCurrentCellShowsItsFrame()
+    {
+        GameWindow game;
+        game.pressScore(3);
+        QVERIFY(game.sheetGrid()->hasFocus());
+        QVERIFY(GameWindow::showsFocusFrame(game.sheetGrid(), 1, 3));
+        QVERIFY(!GameWindow::showsFocusFrame(game.sheetGrid(), 1, 4));
+        game.key(Qt::Key_Down);
+        QVERIFY(GameWindow::showsFocusFrame(game.sheetGrid(), 1, 4));
+        QVERIFY(!GameWindow::showsFocusFrame(game.sheetGrid(), 1, 3));
+        game.buttonHeita()->setFocus();
+        QVERIFY(!GameWindow::showsFocusFrame(game.sheetGrid(), 1, 4));
+    }
+
     void leftPressOnAScoreRecordsThere()
     {
         GameWindow game;
