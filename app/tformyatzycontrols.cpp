@@ -109,7 +109,8 @@ QToolButton *TFormYatzy::createSpeedButton(QWidget *parent, const char *name, in
     button->setAccessibleName(hint);
     button->setIcon(QIcon(QStringLiteral(":/art/%1.svg").arg(glyph)));
     button->setIconSize(QSize(placement::SpeedButtonGlyph, placement::SpeedButtonGlyph));
-    button->setAutoRaise(true);
+    // Raised at rest, as the platform's speed buttons are.
+    button->setAutoRaise(false);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
 }

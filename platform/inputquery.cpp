@@ -1,7 +1,10 @@
 #include "inputquery.h"
 
 #include <QInputDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
@@ -22,6 +25,10 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value, Q
         edit->setMaxLength(LongestText);
         edit->selectAll();
     }
+    // Centred on the screen that holds the window, not on the window.
+    QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    dialog.adjustSize();
+    dialog.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog.frameSize(), screen->availableGeometry()).topLeft());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

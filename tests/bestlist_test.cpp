@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -185,6 +186,21 @@ private slots:
         StringGrid *list = game.resultsGrid();
         QCOMPARE(list->selection(), (StringGrid::CellRange{0, 100, 2, 100}));
         QCOMPARE(list->topRow(), 92);
+    }
+
+    // The name dialog stands in the middle of the window's screen, wherever
+    // the window is.
+    void theNameDialogIsCentredOnTheScreen()
+    {
+        GameWindow game;
+        game.form().move(game.form().screen()->availableGeometry().topLeft() + QPoint(5, 5));
+        const QPoint windowCentre = game.form().frameGeometry().center();
+        const QPoint screenCentre = game.form().screen()->availableGeometry().center();
+        QVERIFY((windowCentre - screenCentre).manhattanLength() > 40);
+        game.playGame({1, 1, 1, 1, 2});
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+        QVERIFY2((game.nameDialogsSeen.front().centre - screenCentre).manhattanLength() <= 6,
+                 qPrintable(QStringLiteral("%1,%2").arg(game.nameDialogsSeen.front().centre.x()).arg(game.nameDialogsSeen.front().centre.y())));
     }
 
     void aFinishedGameEntersTheList()

@@ -151,7 +151,7 @@ void GameWindow::answerNameDialog(QInputDialog *dialog)
         buttons << button->text();
     buttons.sort();
     nameDialogsSeen.push_back({dialog->windowTitle(), dialog->labelText(), edit->text(), edit->selectedText() == edit->text(),
-                               buttons, edit->maxLength()});
+                               buttons, edit->maxLength(), dialog->frameGeometry().center()});
     std::optional<QString> answer;
     if (!nameAnswers.empty()) {
         answer = nameAnswers.front();

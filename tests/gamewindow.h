@@ -41,6 +41,7 @@ struct SeenNameDialog {
     bool allSelected = false;
     QStringList buttons;
     int maxLength = 0;
+    QPoint centre;
 };
 
 // The game's window, shown and active, with dice that roll scripted faces,

@@ -142,6 +142,48 @@ private slots:
         QTRY_COMPARE(game.sheetGrid()->columnWidth(0), 126);
     }
 
+    // The speed buttons show their raised bevel at rest, with the pointer
+    // elsewhere: an edge unlike the panel they stand on.
+    void speedButtonsAreRaisedAtRest_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addRow("print") << "ButtonPrint";
+        QTest::addRow("close") << "ButtonSulje";
+        QTest::addRow("help") << "ButtonOhje";
+    }
+
+    void speedButtonsAreRaisedAtRest()
+    {
+        QFETCH(QString, button);
+        GameWindow game;
+        QTest::mouseMove(game.buttonHeita());
+        auto *speed = game.form().findChild<QToolButton *>(button);
+        const QImage panel = speed->parentWidget()->grab().toImage();
+        const QColor ground = panel.pixelColor(speed->geometry().topLeft() - QPoint(2, 2));
+        const QImage face = speed->grab().toImage();
+        int edge = 0;
+        for (int y = 0; y < face.height(); ++y)
+            edge += face.pixelColor(0, y) != ground ? 1 : 0;
+        for (int x = 0; x < face.width(); ++x)
+            edge += face.pixelColor(x, face.height() - 1) != ground ? 1 : 0;
+        QVERIFY2(edge > face.height(), qPrintable(QString::number(edge)));
+    }
+
+    // Olive is the glyphs' transparent colour: none of it is shown.
+    void theHelpGlyphShowsNoOlive()
+    {
+        GameWindow game;
+        const QImage face = game.form().findChild<QToolButton *>(QStringLiteral("ButtonOhje"))->grab().toImage();
+        int olive = 0;
+        for (int y = 0; y < face.height(); ++y) {
+            for (int x = 0; x < face.width(); ++x) {
+                const QColor pixel = face.pixelColor(x, y);
+                olive += pixel.red() > 90 && pixel.red() < 170 && pixel.green() > 90 && pixel.green() < 170 && pixel.blue() < 40 ? 1 : 0;
+            }
+        }
+        QCOMPARE(olive, 0);
+    }
+
     void tabOrder()
     {
         GameWindow game;
