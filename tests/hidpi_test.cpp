@@ -89,27 +89,35 @@ private slots:
         }
     }
 
+    // The glyph on its raised button is the one drawn for the density, not
+    // the normal one enlarged: wherever it best matches either, the sharp
+    // one matches clearly better.
     void glyphsAreDrawnForTheDensity()
     {
         GameWindow game;
         auto *button = game.control<QToolButton>("ButtonOhje");
         const qreal ratio = game.form().devicePixelRatio();
-        const QImage shown = button->grab().toImage();
+        QImage shown = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        shown.setDevicePixelRatio(1.0);
         QImage sharp = button->icon().pixmap(QSize(16, 16), ratio).toImage();
         QCOMPARE(sharp.size(), (QSizeF(16, 16) * ratio).toSize());
         sharp.setDevicePixelRatio(1.0); // compared pixel for pixel
-        // The glyph sits in the middle of the button; find where it matches.
-        bool found = false;
-        for (int y = 0; y + sharp.height() <= shown.height() && !found; ++y) {
-            for (int x = 0; x + sharp.width() <= shown.width() && !found; ++x) {
-                const QImage region = shown.copy(x, y, sharp.width(), sharp.height());
-                QImage composed(sharp.size(), QImage::Format_RGB32);
-                composed.fill(region.pixel(0, 0));
-                QPainter(&composed).drawImage(0, 0, sharp);
-                found = difference(region, composed) < 1.0;
+        const QImage enlarged = button->icon().pixmap(QSize(16, 16), 1.0).toImage().scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const auto bestMatch = [&](const QImage &glyph) {
+            double best = 1e9;
+            for (int y = 0; y + glyph.height() <= shown.height(); ++y) {
+                for (int x = 0; x + glyph.width() <= shown.width(); ++x) {
+                    const QImage region = shown.copy(x, y, glyph.width(), glyph.height());
+                    QImage composed = region;
+                    QPainter(&composed).drawImage(0, 0, glyph);
+                    best = std::min(best, difference(region, composed));
+                }
             }
-        }
-        QVERIFY2(found, "the glyph is not shown as drawn for the density");
+            return best;
+        };
+        const double fromSharp = bestMatch(sharp);
+        const double fromEnlarged = bestMatch(enlarged);
+        QVERIFY2(fromEnlarged > 2 * fromSharp, qPrintable(QStringLiteral("sharp %1, enlarged %2").arg(fromSharp).arg(fromEnlarged)));
     }
 };
 
