@@ -17,9 +17,9 @@ namespace {
 const QString Section = QStringLiteral("Silmuri Parhaat");
 const QString DefaultValue = QStringLiteral("-;0");
 // Two copies of the game save at the same moment only by chance, and a save
-// takes well under a second; a copy that died holding the lock is noticed at
-// once.
-constexpr int LockWait = 2000; // milliseconds
+// takes well under a second; the wait leaves room for a machine that is busy
+// with much else. A copy that died holding the lock is noticed at once.
+constexpr int LockWait = 10000; // milliseconds
 
 // A value longer than the profile functions read keeps its result, after
 // its last ";": the name is cut to make room.

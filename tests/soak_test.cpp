@@ -214,6 +214,7 @@ protected:
 private slots:
     void randomInputKeepsTheGameConsistent()
     {
+        constexpr int StepLimit = 100000;
         seed_ = numberFromEnvironment("SILMURI_SOAK_SEED", DefaultSeed);
         const unsigned seconds = numberFromEnvironment("SILMURI_SOAK_SECONDS", DefaultSeconds);
         qInfo("Soak run with seed %u for %u s; SILMURI_SOAK_SEED=%u replays it.", seed_, seconds, seed_);
@@ -230,7 +231,13 @@ private slots:
         for (const InputKind &kind : Inputs)
             weights.push_back(kind.weight);
         std::discrete_distribution<int> draw(weights.begin(), weights.end());
-        while (!end.hasExpired()) {
+        // Past the time, the run goes on until it has done what it must
+        // (every kind of input, three games, two entries), however slowly the
+        // machine ran it, up to a limit of steps that the checks below catch.
+        const auto enoughDone = [this] {
+            return gamesFinished_ >= 3 && entries_ >= 2 && std::all_of(inputsMade_.begin(), inputsMade_.end(), [](int made) { return made > 0; });
+        };
+        while (!end.hasExpired() || (!enoughDone() && step_ < StepLimit)) {
             ++step_;
             feedFaces();
             const bool finishedBefore = game_->engine().isOver();

@@ -14,6 +14,8 @@
 #include "testmain.h"
 
 #include <QCheckBox>
+
+#include <array>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -215,11 +217,10 @@ private slots:
     void theStatisticsWindow()
     {
         GameWindow game;
-        const std::vector<std::initializer_list<int>> chances = {{1, 1, 2, 2, 3}, {6, 6, 6, 6, 5}, {3, 3, 4, 4, 4}};
         std::vector<int> totals;
-        for (const auto &chance : chances) {
+        for (const auto &chance : {std::array{1, 1, 2, 2, 3}, std::array{6, 6, 6, 6, 5}, std::array{3, 3, 4, 4, 4}}) {
             QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
-            game.playGame(chance);
+            game.playGame({chance[0], chance[1], chance[2], chance[3], chance[4]});
             totals.push_back(game.engine().total());
         }
         StatisticsWindow *statistics = openStatistics(game);
