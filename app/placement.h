@@ -45,10 +45,13 @@ inline constexpr int LightWidth = 48;
 // The score sheet's first row is taller than the others.
 inline constexpr int SheetFirstRowHeight = 26;
 
-// The window's fonts are the desktop's face at these sizes: 8 points for
-// the window, 10 for the throw panel.
+// The window's fonts are DejaVu Sans at these sizes, whatever the desktop's
+// face: 8 points for the window, 10 for the throw panel. Where DejaVu Sans is
+// missing, the platform's sans-serif face stands in.
 inline QFont fontOfSize(QFont font, int points, bool bold = false)
 {
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
     font.setPointSize(points);
     font.setBold(bold);
     return font;

@@ -33,11 +33,28 @@ bool HiddenMenu::eventFilter(QObject *watched, QEvent *event)
 
     const auto *key = static_cast<QKeyEvent *>(event);
     constexpr auto menuModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier;
-    QAction *item = itemFor(QKeyCombination(key->modifiers() & menuModifiers, Qt::Key(key->key())));
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & menuModifiers;
+    QAction *item = itemFor(QKeyCombination(modifiers, Qt::Key(key->key())));
+    if (!item && modifiers == Qt::NoModifier)
+        item = itemFor(QKeyCombination(topRowDigit(key->nativeScanCode())));
     if (!item)
         return false;
     item->trigger();
     return true;
+}
+
+// The main keyboard's digit keys by their place, whatever they write: on a
+// layout whose top row needs Shift for its digits, as the French one, the
+// key marked 1 still means 1. The key codes are those of X11 and Wayland
+// (the kernel's key codes plus 8), the same on every layout; the keypad's
+// keys have others.
+Qt::Key HiddenMenu::topRowDigit(quint32 nativeScanCode)
+{
+    constexpr quint32 KeyCodeOf1 = 10;
+    constexpr quint32 KeyCodeOf0 = 19;
+    if (nativeScanCode < KeyCodeOf1 || nativeScanCode > KeyCodeOf0)
+        return Qt::Key_unknown;
+    return nativeScanCode == KeyCodeOf0 ? Qt::Key_0 : Qt::Key(Qt::Key_1 + static_cast<int>(nativeScanCode - KeyCodeOf1));
 }
 
 QAction *HiddenMenu::itemFor(QKeyCombination key) const

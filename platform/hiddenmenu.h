@@ -12,7 +12,9 @@ class QWidget;
 // its window is offered to the menu before the focused control sees it; the
 // first item with exactly that key and those modifiers is triggered and the
 // key is consumed. A digit of the numeric keypad is not the digit of the
-// main keyboard. While a modal dialog is open no shortcut acts.
+// main keyboard; the main keyboard's digit keys count by their place, so
+// that on any layout they mean their digits without Shift. While a modal
+// dialog is open no shortcut acts.
 class HiddenMenu : public QObject {
     Q_OBJECT
 
@@ -28,6 +30,7 @@ protected:
 
 private:
     QAction *itemFor(QKeyCombination key) const;
+    static Qt::Key topRowDigit(quint32 nativeScanCode);
 
     QWidget *window_;
     std::vector<QAction *> items_;

@@ -1,5 +1,6 @@
-// The window under a dark desktop theme: its explicit colours still stand on
-// the light ground they were chosen for, while its dialogs keep the theme.
+// The window under a dark desktop theme with a serif face: its explicit
+// colours still stand on the light ground they were chosen for and its face
+// stays DejaVu Sans, while its dialogs keep the theme.
 
 #include "gamewindow.h"
 #include "platform/stringgrid.h"
@@ -45,7 +46,31 @@ class PaletteTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setPalette(darkTheme()); }
+    void initTestCase()
+    {
+        QApplication::setPalette(darkTheme());
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 11));
+    }
+
+    void theWindowKeepsItsFace_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addRow("title") << "Label1";
+        QTest::addRow("throw button") << "ButtonHeita";
+        QTest::addRow("score sheet") << "StringGridPisteet";
+        QTest::addRow("best results, and their printout") << "StringGridParhaat";
+        QTest::addRow("gauge") << "GaugePisteetMaksimista";
+        QTest::addRow("difference") << "Panel4";
+    }
+
+    void theWindowKeepsItsFace()
+    {
+        QFETCH(QString, control);
+        GameWindow game;
+        auto *widget = game.form().findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(QFontInfo(widget->font()).family(), QStringLiteral("DejaVu Sans"));
+    }
 
     // The sheet's labels are black on the light button face, the scores on
     // the light base, and the blue title on the light window.

@@ -7,7 +7,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTest>
+
+#include <array>
 
 namespace {
 
@@ -94,6 +97,46 @@ private slots:
         game.key(Qt::Key(key));
         QVERIFY(game.engine().isFree(die));
         QCOMPARE(game.look(die).colour, DieLook::Free);
+    }
+
+    // A French keyboard's top row writes & é " ' ( without Shift; its keys
+    // still hold their dice, found by their place.
+    void digitKeysCountByTheirPlace_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("die");
+        const std::array<std::pair<Qt::Key, QString>, 5> azerty = {{{Qt::Key_Ampersand, QStringLiteral("&")},
+                                                                     {Qt::Key_Eacute, QStringLiteral("é")},
+                                                                     {Qt::Key_QuoteDbl, QStringLiteral("\"")},
+                                                                     {Qt::Key_Apostrophe, QStringLiteral("'")},
+                                                                     {Qt::Key_ParenLeft, QStringLiteral("(")}}};
+        for (int die = 1; die <= 5; ++die)
+            QTest::addRow("key %d", die) << int(azerty.at(die - 1).first) << azerty.at(die - 1).second << die;
+    }
+
+    void digitKeysCountByTheirPlace()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, die);
+        constexpr quint32 KeyCodeOf1 = 10; // the top row's 1 on X11 and Wayland
+        GameWindow game;
+        game.throwDice({1, 2, 3, 4, 5});
+        const auto press = [&](Qt::Key pressed, Qt::KeyboardModifiers modifiers, quint32 code, const QString &written) {
+            QKeyEvent event(QEvent::KeyPress, pressed, modifiers, code, 0, 0, written);
+            QApplication::sendEvent(QApplication::focusWidget(), &event);
+        };
+        press(Qt::Key(key), Qt::NoModifier, KeyCodeOf1 + die - 1, text);
+        for (int other = 1; other <= 5; ++other)
+            QCOMPARE(game.engine().isFree(other), other != die);
+        // With Shift the same key writes the digit, and stays refused.
+        press(Qt::Key(Qt::Key_0 + die), Qt::ShiftModifier, KeyCodeOf1 + die - 1, QString::number(die));
+        QVERIFY(!game.engine().isFree(die));
+        // The keypad's digit keys have codes of their own.
+        constexpr std::array<quint32, 5> keypad = {87, 88, 89, 83, 84};
+        press(Qt::Key(Qt::Key_0 + die), Qt::KeypadModifier, keypad.at(static_cast<std::size_t>(die - 1)), QString::number(die));
+        QVERIFY(!game.engine().isFree(die));
     }
 
     void otherDigitsDoNothing_data()
