@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "choicedisplay.h"
 
 #include "game/sheetrows.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "apptitle.h"
 #include "platform/accessiblefactory.h"
 #include "platform/application.h"
@@ -13,7 +15,7 @@ int main(int argc, char *argv[])
     application.useFinnishTranslations();
     installAccessibleFactory();
     application.setWindowIcon(QIcon(QStringLiteral(":/art/silmuri.svg")));
-    application.setDesktopFileName(QStringLiteral("io.github.silmuri.Silmuri"));
+    application.setDesktopFileName(QStringLiteral("io.github.silmuri.silmuri"));
 
     TFormYatzy formYatzy;
     const QRect screen = formYatzy.screen()->availableGeometry();

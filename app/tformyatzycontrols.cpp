@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the window's controls, at their places and sizes at 96 dots per inch
 // (placement.h).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history of finished games: each game stored as it ends, analysed once
 // the solver's table is at hand, and the statistics window over them.
 

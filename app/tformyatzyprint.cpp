@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printouts: the best-results list, and the score sheet of a result that
 // has just entered it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-results list beside the game: its file, the difference to the best
 // result, the place the total would take and the entry of a finished game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet: recording a throw, the sums and the colours of the cells.
 
 #include "tformyatzy.h"

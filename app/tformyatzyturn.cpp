@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn: throwing, holding and freeing dice, and starting a new game.
 //
 // The handlers repaint what they change at once, without running the event

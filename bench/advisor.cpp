@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimal-play advisor's benchmark and checking tool.
 //
 //   advisor-bench                computes the table from scratch on all cores

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the start-up benchmark: the least a Qt Widgets program
 // has to do to put a window of the game's size on screen. Keep it bare; it
 // is only useful if it stays the cheapest possible window.

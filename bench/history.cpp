@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's benchmark: fills a history in a temporary folder with many
 // games, each a real game of random dice played by a simple rule, then times
 // how long the statistics window takes to open and show its figures, and to

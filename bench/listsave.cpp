@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times loading and saving the best-results file when the file holds many
 // keys that are not the list's: the save must grow with the file's size, not
 // with its square. Prints its figures; it is a report, not a test.

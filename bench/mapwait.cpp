@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // bench-mapwait: start a program on the current X display and report how long
 // it took to show its first window, how much CPU it had used by then, and how
 // much memory it holds a moment later. bench/startup calls it once per run.

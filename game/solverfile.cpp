@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's table in a file: "SILMURI-TABLE", the format, the rules'
 // version, the table (floats, then the bases in double) and a checksum of all
 // that came before it, in this machine's byte order.

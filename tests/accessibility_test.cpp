@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: every control named in Finnish,
 // the dice with their faces, the throw lights, the difference, the gauge and
 // the score sheet as a table of labels and scores.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advisor's window through the game's real window: live advice that
 // follows every throw, toggle and recording, the assisted game that the
 // best-results list never sees, and the analysis of a whole game.

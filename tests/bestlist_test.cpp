@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-results list in the window: loaded from its file, the difference
 // and the marked place while a game runs, the entry at the game's end, and
 // the file written when the window closes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics charts as they are painted: the bars of the histogram, the
 // line of a long series and its average, and the round scale they share.
 

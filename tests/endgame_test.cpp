@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From the last recording to the saved file, through the window: input that
 // arrives while the name dialog is open, two windows on one file, a full
 // disk, a file that is not a file, and the ways the game ends.

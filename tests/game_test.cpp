@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's rules without the window: the turn's three throws, holding,
 // recording and the new game, and the record of a game replayed.
 

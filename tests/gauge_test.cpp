@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress gauge as it is painted: a bar in whole-percent steps and the
 // percentage in text that inverts what lies beneath it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet, the results list and the gauge as a screen reader meets
 // them: through Qt's accessibility interfaces and the events sent to it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a dense screen (run with QT_SCALE_FACTOR set): the layout
 // keeps its logical size, and the pictures are drawn for the density rather
 // than enlarged from their normal size.

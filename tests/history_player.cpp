@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays one whole game through the game's window, with the history in the
 // folder given: history_player FOLDER. When the name dialog comes up, right
 // after the last recording, it says "recorded" on its output and waits there

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history's database on real files: the schema and a game read back,
 // the record's text, damaged and unusable files, an older schema, a full
 // disk, copies of the game storing at once, and the statistics of a known

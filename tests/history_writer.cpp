@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stores games into the history's database given, as a copy of the game
 // does at each game's end: history_writer FILE GAMES. Every game is five
 // sixes in each category, one after the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enters one result into the best-results file given, as a copy of the game
 // does when it closes: list_entrant FILE NAME TOTAL.
 

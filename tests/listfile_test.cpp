@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-results file on real file systems: a full disk, paths that name
 // no regular file, links, two copies of the game saving at once, long values
 // and where the file lies.

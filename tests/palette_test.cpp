@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a dark desktop theme with a serif face: its explicit
 // colours still stand on the light ground they were chosen for and its face
 // stays DejaVu Sans, while its dialogs keep the theme.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printouts: their layout in the printer's pixels, and the real print
 // job of the window's buttons and keys, printed to PDF and read back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The INI file as the best-results list reads and writes it, on real files
 // in a temporary folder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the best-results section of the file given again and again, each
 // time with new values, until it is killed.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-results list without the window: splitting a stored value, the
 // place a total takes, the entry of a row, the difference and the name width.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules without the window: reading cell numbers, the turn's limits,
 // the random faces, the fifteen scoring rules and the sums of the sheet.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet through the real window: where presses and keys record,
 // what they refuse, the sums, the colours painted and a whole game.
 

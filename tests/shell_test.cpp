@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's frame: closing, help, the credit, shortcuts under a dialog and
 // errors that escape a handler.
 

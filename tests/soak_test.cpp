@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of random clicks and keys at the game's real window, seeded and
 // bounded in time, with every dialog answered as a player answers it. After
 // every step the score sheet, the gauge, the throw lights and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The optimal-play solver's table: the expected final total at the start and
 // at positions whose value can be worked out by hand.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The advisor's table in the user's cache folder: worked out in a worker
 // thread while the event loop goes on, kept in its file, read back from it
 // next time, and worked out again when the file is damaged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history through the game's window: every finished game stored once as
 // it ends, kept through a kill right after the last recording, a damaged or
 // unusable history told once while play goes on, and the statistics window

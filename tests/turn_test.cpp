@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The turn as the player plays it: throws, held dice, the lights and a new
 // game, through real clicks and keys on the window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it first appears: its controls, their places and sizes, and
 // what they show before the first throw.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes at all to the INI reader as a best-results file, and checks
 // that a value written into it reads back unchanged.
 
