@@ -22,7 +22,7 @@ AdvisorWindow::AdvisorWindow(const game::Game &game, SolverTable &table, QWidget
     setObjectName(QStringLiteral("Neuvonantaja"));
     setWindowTitle(QStringLiteral("Neuvonantaja"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(720, 600);
+    resize(800, 600);
 
     assistedNote_->setObjectName(QStringLiteral("LabelAvustettu"));
     liveAdvice_->setObjectName(QStringLiteral("CheckBoxNeuvot"));

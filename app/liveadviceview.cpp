@@ -37,11 +37,20 @@ LiveAdviceView::LiveAdviceView(QWidget *parent)
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
     choices_->setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
     choices_->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
+    fitFigureColumns();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(expected_);
     layout->addWidget(ownChoice_);
     layout->addWidget(choices_, 1);
+}
+
+// The figures' columns as wide as their widest figure or their header.
+void LiveAdviceView::fitFigureColumns()
+{
+    choices_->resizeColumnToContents(PointsColumn);
+    choices_->resizeColumnToContents(TotalColumn);
+    choices_->resizeColumnToContents(DifferenceColumn);
 }
 
 void LiveAdviceView::showMessage(const QString &text)
@@ -94,9 +103,7 @@ void LiveAdviceView::showChoices(const game::Solver &solver, const game::Game &g
         choices_->setFigure(row, TotalColumn, choicedisplay::points(option.total));
         choices_->setFigure(row, DifferenceColumn, choicedisplay::difference(option.total - best));
     }
-    choices_->resizeColumnToContents(PointsColumn);
-    choices_->resizeColumnToContents(TotalColumn);
-    choices_->resizeColumnToContents(DifferenceColumn);
+    fitFigureColumns();
 
     if (!canHold) {
         ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin riviin."));

@@ -26,6 +26,7 @@ public:
 
 private:
     void showChoices(const game::Solver &solver, const game::Game &game);
+    void fitFigureColumns();
 
     QLabel *expected_;
     QLabel *ownChoice_;

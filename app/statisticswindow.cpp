@@ -272,7 +272,7 @@ void StatisticsWindow::showAnalysis(int row)
     analysis->setAttribute(Qt::WA_DeleteOnClose);
     analysis->setObjectName(QStringLiteral("PelinAnalyysi"));
     analysis->setWindowTitle(QStringLiteral("Pelin analyysi – %1").arg(pastGames_->data(pastGames_->index(row, PastGamesModel::EndedColumn)).toString()));
-    analysis->resize(720, 600);
+    analysis->resize(800, 600);
     analysis->follow(*solver, game::replay(stored->record));
     analysis->show();
 }

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
@@ -157,6 +158,9 @@ private slots:
         QCOMPARE(advisor->windowTitle(), QStringLiteral("Neuvonantaja"));
         QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Neuvojen kanssa pelattu peli ei pääse parhaiden listalle."));
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
+        // The figures' headers are whole before there is any figure.
+        for (const int column : {Points, Total, Difference})
+            QVERIFY(choices->columnWidth(column) >= choices->horizontalHeader()->sectionSizeHint(column));
         game.throwDice({1, 2, 3, 4, 6});
         QCOMPARE(choices->rowCount(), 0);
         QVERIFY(!label(advisor, "LabelOdotettu").contains(QStringLiteral("Odotettu")));
