@@ -72,6 +72,27 @@ QLabel *pictureTitle(const QString &text, QWidget *parent)
     return title;
 }
 
+// The key to a series chart's two lines, in their colours, beside its title.
+QLabel *seriesLegend(QWidget *parent)
+{
+    const QString valueName = QStringLiteral("yksittäinen peli");
+    const QString averageName = QStringLiteral("%1 pelin liukuva keskiarvo").arg(history::Statistics::AverageOf);
+    auto *legend = new QLabel(QStringLiteral("<span style=\"color:%1\">━━</span> %2 &nbsp; <span style=\"color:%3\"><b>━━</b></span> %4")
+                                  .arg(SeriesChart::ValueColour.name(), valueName, chartaxes::FigureColour.name(), averageName),
+                              parent);
+    legend->setAccessibleName(QStringLiteral("Ohut vaalea viiva: %1; paksu tumma viiva: %2").arg(valueName, averageName));
+    return legend;
+}
+
+QBoxLayout *titleRow(QLabel *title, QLabel *legend)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(title);
+    row->addStretch();
+    row->addWidget(legend);
+    return row;
+}
+
 } // namespace
 
 StatisticsWindow::StatisticsWindow(history::GameHistory &history, SolverTable &table, QWidget *parent)
@@ -152,9 +173,9 @@ QWidget *StatisticsWindow::createPictures()
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(pictureTitle(QStringLiteral("Loppusummien jakauma"), page));
     layout->addWidget(histogram_, 1);
-    layout->addWidget(pictureTitle(QStringLiteral("Loppusumma peleittäin ja 20 pelin liukuva keskiarvo"), page));
+    layout->addLayout(titleRow(pictureTitle(QStringLiteral("Loppusumma peleittäin"), page), seriesLegend(page)));
     layout->addWidget(totals_, 1);
-    layout->addWidget(pictureTitle(QStringLiteral("Annettu pois päätöstä kohden peleittäin: oppimiskäyrä"), page));
+    layout->addLayout(titleRow(pictureTitle(QStringLiteral("Annettu pois päätöstä kohden peleittäin: oppimiskäyrä"), page), seriesLegend(page)));
     layout->addWidget(learning_, 1);
     return page;
 }
