@@ -34,12 +34,12 @@ void AnalysisChart::showTotals(std::vector<double> totals, std::vector<int> mark
 
 QSize AnalysisChart::sizeHint() const
 {
-    return {480, 180};
+    return chartaxes::PreferredSize;
 }
 
 QSize AnalysisChart::minimumSizeHint() const
 {
-    return {240, 120};
+    return chartaxes::MinimumSize;
 }
 
 void AnalysisChart::paintEvent(QPaintEvent *)

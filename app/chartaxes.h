@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -21,6 +22,10 @@ constexpr QColor TextColour{0, 0, 0};
 constexpr QColor GridColour{208, 208, 208};
 // A chart's main figure: a line, the bars, an average.
 constexpr QColor FigureColour{0, 0, 128};
+
+// The size a chart asks for, and the least it can be read at.
+constexpr QSize PreferredSize{480, 180};
+constexpr QSize MinimumSize{240, 120};
 
 // The values up a chart: grid lines a step apart from bottom to top.
 struct RoundScale {

@@ -31,12 +31,12 @@ void HistogramChart::showCounts(int binWidth, std::vector<int> counts)
 
 QSize HistogramChart::sizeHint() const
 {
-    return {480, 180};
+    return chartaxes::PreferredSize;
 }
 
 QSize HistogramChart::minimumSizeHint() const
 {
-    return {240, 120};
+    return chartaxes::MinimumSize;
 }
 
 void HistogramChart::paintEvent(QPaintEvent *)

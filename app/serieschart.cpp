@@ -88,12 +88,12 @@ void SeriesChart::setHorizontalTitle(const QString &title)
 
 QSize SeriesChart::sizeHint() const
 {
-    return {480, 180};
+    return chartaxes::PreferredSize;
 }
 
 QSize SeriesChart::minimumSizeHint() const
 {
-    return {240, 120};
+    return chartaxes::MinimumSize;
 }
 
 void SeriesChart::paintEvent(QPaintEvent *)
