@@ -3,7 +3,7 @@
 #include "apptitle.h"
 #include "platform/accessiblefactory.h"
 #include "platform/application.h"
-#include "tformyatzy.h"
+#include "ui/window/tformyatzy.h"
 
 #include <QScreen>
 

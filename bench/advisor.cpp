@@ -14,7 +14,7 @@
 
 #include "game/game.h"
 #include "game/randomfaces.h"
-#include "game/solver.h"
+#include "solver/solver.h"
 
 #include <chrono>
 #include <cmath>
@@ -38,21 +38,21 @@ unsigned allCores()
 }
 
 // FILLED as 15 characters 0 and 1 in the sheet's order.
-bool parseFilled(const std::string &text, game::Solver::Filled &filled)
+bool parseFilled(const std::string &text, optimal::Solver::Filled &filled)
 {
-    if (text.size() != game::Solver::CategoryCount)
+    if (text.size() != game::CategoryCount)
         return false;
     filled = 0;
     for (std::size_t category = 0; category < text.size(); ++category) {
         if (text[category] != '0' && text[category] != '1')
             return false;
         if (text[category] == '1')
-            filled = static_cast<game::Solver::Filled>(filled | (1u << category));
+            filled = static_cast<optimal::Solver::Filled>(filled | (1u << category));
     }
     return true;
 }
 
-std::string describe(const game::Solver::Choice &choice)
+std::string describe(const optimal::Solver::Choice &choice)
 {
     if (!choice.keep)
         return "row " + std::to_string(choice.row);
@@ -64,14 +64,14 @@ std::string describe(const game::Solver::Choice &choice)
     return text;
 }
 
-std::string answer(const game::Solver &solver, const std::string &line)
+std::string answer(const optimal::Solver &solver, const std::string &line)
 {
     std::istringstream words(line);
     std::string filledText;
     int upper = -1;
     if (!(words >> filledText >> upper))
         return "error expected FILLED UPPER";
-    game::Solver::Filled filled = 0;
+    optimal::Solver::Filled filled = 0;
     if (!parseFilled(filledText, filled))
         return "error FILLED is 15 characters 0 or 1";
     if (upper < 0 || upper > 105)
@@ -101,7 +101,7 @@ std::string answer(const game::Solver &solver, const std::string &line)
     }
 }
 
-int query(const game::Solver &solver)
+int query(const optimal::Solver &solver)
 {
     std::string line;
     while (std::getline(std::cin, line))
@@ -110,9 +110,9 @@ int query(const game::Solver &solver)
 }
 
 // Holds exactly the faces of the keep, die by die.
-void holdKeep(game::Game &game, const game::KeepSpace::Counts &keep)
+void holdKeep(game::Game &game, const optimal::KeepSpace::Counts &keep)
 {
-    game::KeepSpace::Counts left = keep;
+    optimal::KeepSpace::Counts left = keep;
     for (int die = 1; die <= game::DiceCount; ++die) {
         auto &count = left[static_cast<std::size_t>(game.faces()[die])];
         const bool hold = count > 0;
@@ -123,12 +123,12 @@ void holdKeep(game::Game &game, const game::KeepSpace::Counts &keep)
     }
 }
 
-game::Solver::Filled filledOf(const game::ScoreSheet &sheet)
+optimal::Solver::Filled filledOf(const game::ScoreSheet &sheet)
 {
-    game::Solver::Filled filled = 0;
-    for (int category = 0; category < game::Solver::CategoryCount; ++category) {
-        if (sheet.isRecorded(game::Solver::rowOf(category)))
-            filled = static_cast<game::Solver::Filled>(filled | (1u << category));
+    optimal::Solver::Filled filled = 0;
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        if (sheet.isRecorded(game::rowOf(category)))
+            filled = static_cast<optimal::Solver::Filled>(filled | (1u << category));
     }
     return filled;
 }
@@ -138,7 +138,7 @@ int upperOf(const game::ScoreSheet &sheet)
     return std::stoi(sheet.score(game::Row::UpperSum));
 }
 
-int simulate(const game::Solver &solver, long games, unsigned seed)
+int simulate(const optimal::Solver &solver, long games, unsigned seed)
 {
     game::RandomFaces faces(seed);
     double sum = 0.0;
@@ -171,14 +171,14 @@ int simulate(const game::Solver &solver, long games, unsigned seed)
 }
 
 // The mean time of one advice query over random positions after a throw.
-double queryMicroseconds(const game::Solver &solver)
+double queryMicroseconds(const optimal::Solver &solver)
 {
     std::mt19937 random(2026);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     constexpr int Queries = 10000;
     const auto start = Clock::now();
     for (int query = 0; query < Queries; ++query) {
-        auto filled = static_cast<game::Solver::Filled>(pick(0, (1 << game::Solver::CategoryCount) - 2));
+        auto filled = static_cast<optimal::Solver::Filled>(pick(0, (1 << game::CategoryCount) - 2));
         game::Faces faces;
         for (int die = 1; die <= game::DiceCount; ++die)
             faces[die] = pick(1, 6);
@@ -189,7 +189,7 @@ double queryMicroseconds(const game::Solver &solver)
 
 // The time to read the table back from a file, as the game does at its
 // second start.
-double loadSeconds(const game::Solver &solver)
+double loadSeconds(const optimal::Solver &solver)
 {
     const auto path = std::filesystem::temp_directory_path() / ("advisor-bench-" + std::to_string(::getpid()));
     {
@@ -198,7 +198,7 @@ double loadSeconds(const game::Solver &solver)
     }
     const auto start = Clock::now();
     std::ifstream file(path, std::ios::binary);
-    const bool read = game::Solver::read(file).has_value();
+    const bool read = optimal::Solver::read(file).has_value();
     const std::chrono::duration<double> seconds = Clock::now() - start;
     std::filesystem::remove(path);
     return read ? seconds.count() : -1.0;
@@ -208,7 +208,7 @@ int measure()
 {
     const unsigned threads = allCores();
     const auto start = Clock::now();
-    const game::Solver solver(threads);
+    const optimal::Solver solver(threads);
     const std::chrono::duration<double> seconds = Clock::now() - start;
     std::printf("start %.10f\n", solver.startValue());
     std::printf("seconds %.3f\n", seconds.count());
@@ -227,9 +227,9 @@ int main(int argc, char *argv[])
     if (mode.empty())
         return measure();
     if (mode == "--query" && argc == 2)
-        return query(game::Solver(allCores()));
+        return query(optimal::Solver(allCores()));
     if (mode == "--simulate" && argc == 4)
-        return simulate(game::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
+        return simulate(optimal::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
     std::fprintf(stderr, "usage: advisor-bench [--query | --simulate N SEED]\n");
     return 2;
 }

@@ -10,12 +10,12 @@
 // history-bench [GAMES [PICTURE.png]]   (default 100 000 games; the
 // window's pictures saved when a file is named)
 
-#include "app/solvertable.h"
-#include "app/statisticswindow.h"
 #include "game/game.h"
 #include "game/randomfaces.h"
 #include "game/sheetrows.h"
 #include "history/gamehistory.h"
+#include "solver/solvertable.h"
+#include "ui/statistics/statisticswindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ namespace {
 game::Game playedGame(game::FaceSource &faces)
 {
     game::Game game;
-    for (int turn = 0; turn < game::Solver::CategoryCount; ++turn) {
+    for (int turn = 0; turn < game::CategoryCount; ++turn) {
         game.throwDice(faces);
         for (int again = 0; again < 2; ++again) {
             std::array<int, 7> counts{};
@@ -49,8 +49,8 @@ game::Game playedGame(game::FaceSource &faces)
         }
         int bestRow = -1;
         int bestPoints = -1;
-        for (int category = 0; category < game::Solver::CategoryCount; ++category) {
-            const int row = game::Solver::rowOf(category);
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            const int row = game::rowOf(category);
             if (!game.sheet().canRecord(row))
                 continue;
             const int points = game::sheetRow(row).score(game.faces());
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
         std::uniform_real_distribution<double> givenAway(5.0, 60.0);
         const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-games);
         for (int n = 0; n < games; ++n) {
-            history::StoredGame stored = history::StoredGame::of(playedGame(faces), false, start.addSecs(n * 600));
+            history::StoredGame stored = history::StoredGame::of(playedGame(faces), start.addSecs(n * 600));
             stored.givenAway = givenAway(random);
             stored.decisions = 40;
             if (!history.store(stored)) {

@@ -32,7 +32,7 @@ install(CODE "
     endif()
 ")
 
-install(FILES ${PROJECT_SOURCE_DIR}/resources/help/silmuri.html
+install(FILES ${CMAKE_BINARY_DIR}/silmuri.html
     DESTINATION ${CMAKE_INSTALL_DATADIR}/silmuri)
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/art/silmuri.svg

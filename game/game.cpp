@@ -57,7 +57,14 @@ void Game::startNew()
 {
     sheet_.clearScores();
     record_.clear();
+    assisted_ = false;
     endTurn();
+}
+
+void Game::markAssisted()
+{
+    if (!isOver())
+        assisted_ = true;
 }
 
 void Game::endTurn()

@@ -41,8 +41,15 @@ public:
     // every die is freed and the throw count returns to 0.
     Recording recordIn(int row);
 
-    // Clears the sheet and ends the turn; the dice keep their faces.
+    // Clears the sheet and ends the turn; the dice keep their faces. The new
+    // game is not assisted.
     void startNew();
+
+    // Marks the game as played with live advice: an assisted game is not
+    // offered to the best-results list. A game that is over has been offered
+    // already and stays as it was.
+    void markAssisted();
+    bool isAssisted() const { return assisted_; }
 
     int throwsMade() const { return throwsMade_; }
     bool recordingLocked() const { return recordingLocked_; }
@@ -65,6 +72,7 @@ private:
     PerDie<bool> free_;           // Heitettavat: true rolls with the next throw
     ScoreSheet sheet_;
     GameRecord record_;
+    bool assisted_ = false;
 };
 
 } // namespace game

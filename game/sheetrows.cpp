@@ -4,6 +4,8 @@
 
 #include "scoring.h"
 
+#include <stdexcept>
+
 namespace game {
 
 namespace {
@@ -17,24 +19,24 @@ int scoreUpper(const Faces &faces)
 } // namespace
 
 const std::array<SheetRow, RowCount> sheetRows = {{
-    {"Ykköset", RowKind::Upper, scoreUpper<1>},
-    {"Kakkoset", RowKind::Upper, scoreUpper<2>},
-    {"Kolmoset", RowKind::Upper, scoreUpper<3>},
-    {"Neloset", RowKind::Upper, scoreUpper<4>},
-    {"Viitoset", RowKind::Upper, scoreUpper<5>},
-    {"Kuutoset", RowKind::Upper, scoreUpper<6>},
-    {"SUMMA", RowKind::UpperSum, nullptr},
-    {"BONUS", RowKind::Bonus, nullptr},
-    {"Pari", RowKind::Lower, scorePair},
-    {"Kaksi paria", RowKind::Lower, scoreTwoPairs},
-    {"Kolme samaa", RowKind::Lower, scoreThreeOfAKind},
-    {"Neljä samaa", RowKind::Lower, scoreFourOfAKind},
-    {"Pieni suora", RowKind::Lower, scoreSmallStraight},
-    {"Iso suora", RowKind::Lower, scoreLargeStraight},
-    {"Täyskäsi", RowKind::Lower, scoreFullHouse},
-    {"Sattuma", RowKind::Lower, scoreChance},
-    {"Yatzy", RowKind::Lower, scoreYatzy},
-    {"YHTEENSÄ", RowKind::Total, nullptr},
+    {"Ykköset", RowKind::Upper, scoreUpper<1>, 0, "ones"},
+    {"Kakkoset", RowKind::Upper, scoreUpper<2>, 1, "twos"},
+    {"Kolmoset", RowKind::Upper, scoreUpper<3>, 2, "threes"},
+    {"Neloset", RowKind::Upper, scoreUpper<4>, 3, "fours"},
+    {"Viitoset", RowKind::Upper, scoreUpper<5>, 4, "fives"},
+    {"Kuutoset", RowKind::Upper, scoreUpper<6>, 5, "sixes"},
+    {"SUMMA", RowKind::UpperSum},
+    {"BONUS", RowKind::Bonus},
+    {"Pari", RowKind::Lower, scorePair, 6, "pair"},
+    {"Kaksi paria", RowKind::Lower, scoreTwoPairs, 7, "two_pairs"},
+    {"Kolme samaa", RowKind::Lower, scoreThreeOfAKind, 8, "three_of_a_kind"},
+    {"Neljä samaa", RowKind::Lower, scoreFourOfAKind, 9, "four_of_a_kind"},
+    {"Pieni suora", RowKind::Lower, scoreSmallStraight, 10, "small_straight"},
+    {"Iso suora", RowKind::Lower, scoreLargeStraight, 11, "large_straight"},
+    {"Täyskäsi", RowKind::Lower, scoreFullHouse, 12, "full_house"},
+    {"Sattuma", RowKind::Lower, scoreChance, 13, "chance"},
+    {"Yatzy", RowKind::Lower, scoreYatzy, 14, "yatzy"},
+    {"YHTEENSÄ", RowKind::Total},
 }};
 
 const SheetRow &sheetRow(int row)
@@ -50,6 +52,22 @@ bool isCategory(int row)
 bool isUpper(int row)
 {
     return sheetRow(row).kind == RowKind::Upper;
+}
+
+int rowOf(int category)
+{
+    for (int row = 0; row < RowCount; ++row) {
+        if (sheetRow(row).category == category)
+            return row;
+    }
+    throw std::out_of_range("No such category.");
+}
+
+std::optional<int> categoryOf(int row)
+{
+    if (row < 0 || row >= RowCount)
+        return std::nullopt;
+    return sheetRow(row).category;
 }
 
 int upperFace(int row)

@@ -5,6 +5,7 @@
 #include "dice.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace game {
@@ -20,14 +21,18 @@ enum class RowKind {
 using ScoreRule = int (*)(const Faces &);
 
 // One row of the score sheet: its label, what it holds and, for a category,
-// how a throw scores in it.
+// how a throw scores in it, its index among the categories and its column in
+// the history's database.
 struct SheetRow {
     std::string_view label;
     RowKind kind;
-    ScoreRule score; // null for the computed rows
+    ScoreRule score = nullptr;     // none for the computed rows
+    std::optional<int> category{}; // 0 to 14 in the sheet's order
+    std::string_view column{};     // the games table's column of its points
 };
 
 inline constexpr int RowCount = 18;
+inline constexpr int CategoryCount = 15;
 
 // The score sheet from top to bottom; everything that needs a row reads it
 // from here.
@@ -36,12 +41,17 @@ extern const std::array<SheetRow, RowCount> sheetRows;
 namespace Row {
 inline constexpr int UpperSum = 6;
 inline constexpr int Bonus = 7;
+inline constexpr int Yatzy = 16;
 inline constexpr int Total = 17;
 } // namespace Row
 
 const SheetRow &sheetRow(int row);
 bool isCategory(int row);
 bool isUpper(int row);
+// The sheet's row of a category, 0 to 14 in the sheet's order, and the
+// category of a row; none for a row that is no category.
+int rowOf(int category);
+std::optional<int> categoryOf(int row);
 // The face that an upper row counts: 1 for ones, ..., 6 for sixes.
 int upperFace(int row);
 

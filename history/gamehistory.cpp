@@ -2,15 +2,16 @@
 
 #include "gamehistory.h"
 
-#include "columns.h"
+#include "files/userfolders.h"
 #include "game/recordtext.h"
-#include "results/userfolders.h"
+#include "gamecolumns.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 #include <QVariant>
 
@@ -24,22 +25,21 @@ namespace {
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 
-QString gamesTable()
+// The columns that a schema version added, each with its declaration.
+QStringList columnsSince(int version)
 {
-    QStringList columns{QStringLiteral("id INTEGER PRIMARY KEY"), QStringLiteral("ended_at TEXT NOT NULL"), QStringLiteral("total INTEGER NOT NULL"),
-                        QStringLiteral("assisted INTEGER NOT NULL CHECK (assisted IN (0, 1))"), QStringLiteral("given_away REAL")};
-    for (const char *category : CategoryColumns)
-        columns << QLatin1String(category) + QStringLiteral(" INTEGER NOT NULL");
-    columns << QStringLiteral("bonus INTEGER NOT NULL") << QStringLiteral("record TEXT NOT NULL");
-    return QStringLiteral("CREATE TABLE games (%1)").arg(columns.join(QStringLiteral(", ")));
+    QStringList columns;
+    for (const GameColumn &column : gameColumns()) {
+        if (column.since == version)
+            columns << column.name + QLatin1Char(' ') + column.declaration;
+    }
+    return columns;
 }
 
 QString figuresIndex()
 {
-    QStringList columns{QStringLiteral("id"), QStringLiteral("total"), QStringLiteral("given_away"), QStringLiteral("decisions"),
-                        QStringLiteral("assisted"), QStringLiteral("bonus")};
-    for (const char *category : CategoryColumns)
-        columns << QLatin1String(category);
+    QStringList columns{Column::Id, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, Column::Bonus};
+    columns << categoryColumnNames();
     return QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
@@ -47,11 +47,8 @@ QString figuresIndex()
 QStringList schemaSteps()
 {
     return {
-        gamesTable(),
-        // The decisions that the points given away were spread over, for
-        // the mean per decision; a game stored before has none until it is
-        // analysed again.
-        QStringLiteral("ALTER TABLE games ADD COLUMN decisions INTEGER"),
+        QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", "))),
+        QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).join(QString()),
         // The statistics read every game's figures; an index that holds them
         // in the order played spares reading each game's record.
         figuresIndex(),
@@ -72,7 +69,7 @@ QString nativeText(const QString &path)
 
 QString GameHistory::defaultFile()
 {
-    return results::userDataFolder() + QStringLiteral("/silmuri/games.sqlite");
+    return files::userDataFolder() + QStringLiteral("/silmuri/games.sqlite");
 }
 
 GameHistory::GameHistory(QString file) : file_(std::move(file)), connection_(connectionName(this)) {}
@@ -230,11 +227,7 @@ std::optional<qint64> GameHistory::store(const StoredGame &game)
 
 std::optional<qint64> GameHistory::insert(const StoredGame &game, bool &damaged)
 {
-    QStringList columns{QStringLiteral("ended_at"), QStringLiteral("total"), QStringLiteral("assisted"), QStringLiteral("given_away"),
-                        QStringLiteral("decisions")};
-    for (const char *category : CategoryColumns)
-        columns << QLatin1String(category);
-    columns << QStringLiteral("bonus") << QStringLiteral("record");
+    const QStringList columns = storedColumnNames();
     QStringList places;
     for (qsizetype n = 0; n < columns.size(); ++n)
         places << QStringLiteral("?");
@@ -244,15 +237,8 @@ std::optional<qint64> GameHistory::insert(const StoredGame &game, bool &damaged)
     bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE"))
                 && query.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))));
     if (done) {
-        query.addBindValue(game.endedAt.toUTC().toString(Qt::ISODate));
-        query.addBindValue(game.total);
-        query.addBindValue(game.assisted ? 1 : 0);
-        query.addBindValue(game.givenAway ? QVariant(*game.givenAway) : QVariant(QMetaType(QMetaType::Double)));
-        query.addBindValue(game.decisions ? QVariant(*game.decisions) : QVariant(QMetaType(QMetaType::Int)));
-        for (const int points : game.scores)
-            query.addBindValue(points);
-        query.addBindValue(game.bonus);
-        query.addBindValue(QString::fromStdString(game::recordText(game.record)));
+        for (const QString &column : columns)
+            query.addBindValue(game.value(column));
         done = query.exec();
     }
     const qint64 id = done ? query.lastInsertId().toLongLong() : 0;
@@ -269,7 +255,7 @@ bool GameHistory::storeAnalysis(qint64 id, double givenAway, int decisions)
     if (!open())
         return false;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE games SET given_away = ?, decisions = ? WHERE id = ?"));
+    query.prepare(QStringLiteral("UPDATE games SET %1 = ?, %2 = ? WHERE %3 = ?").arg(Column::GivenAway, Column::Decisions, Column::Id));
     query.addBindValue(givenAway);
     query.addBindValue(decisions);
     query.addBindValue(id);
@@ -281,27 +267,13 @@ std::optional<StoredGame> GameHistory::game(qint64 id)
     if (!open())
         return std::nullopt;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT ended_at, total, assisted, given_away, decisions, %1, bonus, record FROM games WHERE id = ?")
-                      .arg(QStringList(CategoryColumns.begin(), CategoryColumns.end()).join(QLatin1Char(','))));
+    query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %2 = ?").arg(storedColumnNames().join(QLatin1Char(',')), Column::Id));
     query.addBindValue(id);
     if (!query.exec() || !query.next())
         return std::nullopt;
-    const std::optional<game::GameRecord> record = game::recordFromText(query.value(21).toString().toStdString());
-    if (!record)
-        return std::nullopt;
-    StoredGame game;
-    game.id = id;
-    game.endedAt = QDateTime::fromString(query.value(0).toString(), Qt::ISODate);
-    game.total = query.value(1).toInt();
-    game.assisted = query.value(2).toInt() != 0;
-    if (!query.value(3).isNull())
-        game.givenAway = query.value(3).toDouble();
-    if (!query.value(4).isNull())
-        game.decisions = query.value(4).toInt();
-    for (std::size_t category = 0; category < game.scores.size(); ++category)
-        game.scores[category] = query.value(5 + static_cast<int>(category)).toInt();
-    game.bonus = query.value(20).toInt();
-    game.record = *record;
+    std::optional<StoredGame> game = StoredGame::fromRecord(query.record());
+    if (game)
+        game->id = id;
     return game;
 }
 
@@ -311,7 +283,7 @@ std::vector<qint64> GameHistory::unanalysed(int most, qint64 after)
     if (!open())
         return ids;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT id FROM games WHERE id > ? AND (given_away IS NULL OR decisions IS NULL) ORDER BY id LIMIT ?"));
+    query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %1 > ? AND (%2 IS NULL OR %3 IS NULL) ORDER BY %1 LIMIT ?").arg(Column::Id, Column::GivenAway, Column::Decisions));
     query.addBindValue(after);
     query.addBindValue(most);
     if (query.exec()) {

@@ -2,7 +2,8 @@
 
 #include "gamescsv.h"
 
-#include "columns.h"
+#include "gamecolumns.h"
+
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
@@ -10,15 +11,6 @@
 namespace history {
 
 namespace {
-
-QStringList columns()
-{
-    QStringList columns{QStringLiteral("id"), QStringLiteral("ended_at"), QStringLiteral("total"), QStringLiteral("assisted"),
-                        QStringLiteral("given_away"), QStringLiteral("decisions")};
-    for (const char *category : CategoryColumns)
-        columns << QLatin1String(category);
-    return columns << QStringLiteral("bonus") << QStringLiteral("record");
-}
 
 QByteArray field(const QVariant &value)
 {
@@ -33,11 +25,11 @@ QByteArray field(const QVariant &value)
 
 QByteArray gamesCsv(const QSqlDatabase &database)
 {
-    const QStringList names = columns();
+    const QStringList names = columnNames();
     QByteArray csv = names.join(QLatin1Char(',')).toUtf8() + '\n';
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(names.join(QLatin1Char(','))));
+    query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY %2").arg(names.join(QLatin1Char(',')), Column::Id));
     while (query.next()) {
         for (int column = 0; column < names.size(); ++column) {
             if (column > 0)

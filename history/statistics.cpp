@@ -2,8 +2,9 @@
 
 #include "statistics.h"
 
-#include "columns.h"
 #include "game/scoresheet.h"
+#include "game/sheetrows.h"
+#include "gamecolumns.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -32,7 +33,7 @@ PerGame perGame(const QSqlDatabase &database)
     PerGame games;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT total, given_away, decisions FROM games ORDER BY id"));
+    query.exec(QStringLiteral("SELECT %1, %2, %3 FROM games ORDER BY %4").arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Id));
     std::vector<std::pair<double, double>> analysed; // by game: given away, decisions; decisions 0 when not analysed
     while (query.next()) {
         games.totals.push_back(query.value(0).toDouble());
@@ -87,16 +88,18 @@ std::vector<int> histogramOf(const std::vector<double> &totals)
 void readMeans(const QSqlDatabase &database, Statistics &statistics)
 {
     QStringList means;
-    for (const char *category : CategoryColumns)
-        means << QStringLiteral("AVG(%1)").arg(QLatin1String(category));
+    for (const QString &category : categoryColumnNames())
+        means << QStringLiteral("AVG(%1)").arg(category);
+    // A Yatzy scores in its row or gives nothing.
+    const QString yatzy = categoryColumnNames().at(*game::categoryOf(game::Row::Yatzy));
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT AVG(bonus > 0), AVG(yatzy = 50), SUM(assisted), %1 FROM games").arg(means.join(QLatin1Char(','))))
+    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games").arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(','))))
         || !query.next())
         return;
     statistics.bonusRate = query.value(0).toDouble();
     statistics.yatzyRate = query.value(1).toDouble();
     statistics.assistedGames = query.value(2).toInt();
-    for (int category = 0; category < game::Solver::CategoryCount; ++category)
+    for (int category = 0; category < game::CategoryCount; ++category)
         statistics.categoryMeans.at(static_cast<std::size_t>(category)) = query.value(3 + category).toDouble();
 }
 

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "game/solver.h"
+#include "game/sheetrows.h"
 
 #include <QSqlDatabase>
 
@@ -27,7 +27,7 @@ struct Statistics {
     double standardDeviation = 0.0; // of a sample; 0 for one game
     double bonusRate = 0.0;         // share of games, 0 to 1
     double yatzyRate = 0.0;
-    std::array<double, game::Solver::CategoryCount> categoryMeans{};
+    std::array<double, game::CategoryCount> categoryMeans{};
     // The points given away per decision, over the analysed games, and over
     // those among the last AverageOf games; none without an analysed game.
     std::optional<double> givenAwayPerDecision;

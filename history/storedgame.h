@@ -4,12 +4,15 @@
 
 #include "game/game.h"
 #include "game/gamerecord.h"
-#include "game/solver.h"
+#include "game/sheetrows.h"
 
 #include <QDateTime>
+#include <QVariant>
 
 #include <array>
 #include <optional>
+
+class QSqlRecord;
 
 namespace history {
 
@@ -23,12 +26,19 @@ struct StoredGame {
     // none until the game has been analysed.
     std::optional<double> givenAway;
     std::optional<int> decisions;
-    std::array<int, game::Solver::CategoryCount> scores{}; // in the sheet's order
+    std::array<int, game::CategoryCount> scores{}; // in the sheet's order
     int bonus = 0;
     game::GameRecord record;
 
     // The game as it stands at its end.
-    static StoredGame of(const game::Game &game, bool assisted, const QDateTime &endedAt);
+    static StoredGame of(const game::Game &game, const QDateTime &endedAt);
+
+    // What the games table's column holds for this game; null for a figure
+    // not worked out yet.
+    QVariant value(const QString &column) const;
+    // The game from a row of the games table that has every stored column;
+    // none when its record cannot be read.
+    static std::optional<StoredGame> fromRecord(const QSqlRecord &row);
 };
 
 } // namespace history

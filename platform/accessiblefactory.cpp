@@ -4,8 +4,8 @@
 
 #include "gauge.h"
 #include "gaugeaccessible.h"
-#include "stringgrid.h"
-#include "stringgridaccessible.h"
+#include "platform/grid/stringgrid.h"
+#include "platform/grid/stringgridaccessible.h"
 
 #include <QAccessible>
 

@@ -3,8 +3,8 @@
 #include "bestresultsfile.h"
 
 #include "characters.h"
-#include "profilefile.h"
-#include "userfolders.h"
+#include "files/profilefile.h"
+#include "files/userfolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +37,7 @@ ListRow rowOf(const QString &value)
     return {firstCharacters(value.left(separator), room).toStdString(), result.toStdString()};
 }
 
-BestResults listOf(const ProfileFile &file)
+BestResults listOf(const files::ProfileFile &file)
 {
     BestResults list;
     for (int place = 1; place <= BestResults::Places; ++place)
@@ -45,14 +45,14 @@ BestResults listOf(const ProfileFile &file)
     return list;
 }
 
-QString whyNotRead(FileContents::Status status)
+QString whyNotRead(files::FileContents::Status status)
 {
     switch (status) {
-    case FileContents::Status::NotRegular: return QStringLiteral("se ei ole tavallinen tiedosto");
-    case FileContents::Status::TooLarge: return QStringLiteral("se on suurempi kuin 16 Mt");
-    case FileContents::Status::Unreadable: return QStringLiteral("sitä ei voi lukea");
-    case FileContents::Status::Read:
-    case FileContents::Status::Missing: break;
+    case files::FileContents::Status::NotRegular: return QStringLiteral("se ei ole tavallinen tiedosto");
+    case files::FileContents::Status::TooLarge: return QStringLiteral("se on suurempi kuin 16 Mt");
+    case files::FileContents::Status::Unreadable: return QStringLiteral("sitä ei voi lukea");
+    case files::FileContents::Status::Read:
+    case files::FileContents::Status::Missing: break;
     }
     return {};
 }
@@ -66,14 +66,14 @@ QString whyNotRead(FileContents::Status status)
 
 QString BestResultsFile::defaultPath()
 {
-    return userConfigFolder() + QLatin1Char('/') + BestResultsFile::FileName;
+    return files::userConfigFolder() + QLatin1Char('/') + BestResultsFile::FileName;
 }
 
 BestResultsFile::BestResultsFile(QString path) : path_(std::move(path)) {}
 
 BestResults BestResultsFile::load() const
 {
-    const ProfileFile file(path_);
+    const files::ProfileFile file(path_);
     if (const QString why = whyNotRead(file.status()); !why.isEmpty())
         qWarning().noquote() << QStringLiteral("%1: parhaita tuloksia ei lueta, koska %2. Lista alkaa tyhjänä, eikä tiedostoa kirjoiteta.").arg(path_, why);
     return listOf(file);
@@ -81,14 +81,14 @@ BestResults BestResultsFile::load() const
 
 void BestResultsFile::save(const std::vector<Entry> &entries) const
 {
-    const auto target = replaceablePath(path_);
+    const auto target = files::replaceablePath(path_);
     if (!target || !QDir().mkpath(QFileInfo(*target).absolutePath()))
         failToWrite();
     QLockFile lock(*target + QStringLiteral(".lock"));
     if (!lock.tryLock(LockWait))
         failToWrite();
 
-    ProfileFile file(*target);
+    files::ProfileFile file(*target);
     BestResults list = listOf(file);
     for (const Entry &entry : entries)
         list.enter(entry);

@@ -13,8 +13,8 @@ QString entryName(const QString &typed)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     }
-    if (characterCount(name) < 30)
-        name += QString(30, QLatin1Char(' '));
+    if (characterCount(name) < NameWidth)
+        name += QString(NameWidth, QLatin1Char(' '));
     return firstCharacters(name, NameWidth);
 }
 

@@ -4,8 +4,8 @@
 // the score sheet as a table of labels and scores.
 
 #include "gamewindow.h"
+#include "platform/grid/stringgrid.h"
 #include "platform/image.h"
-#include "platform/stringgrid.h"
 #include "testmain.h"
 
 #include <QAccessible>

@@ -3,12 +3,12 @@
 // follows every throw, toggle and recording, the assisted game that the
 // best-results list never sees, and the analysis of a whole game.
 
-#include "app/advisorwindow.h"
-#include "app/analysischart.h"
-#include "app/solvertable.h"
 #include "game/sheetrows.h"
 #include "gamewindow.h"
+#include "solver/solvertable.h"
 #include "testmain.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/advisor/analysischart.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -99,19 +99,19 @@ QString points(double value)
 }
 
 // The table the window worked out, read from the file it kept.
-std::optional<game::Solver> keptTable()
+std::optional<optimal::Solver> keptTable()
 {
     std::ifstream file(QFile::encodeName(SolverTable::defaultFile()).toStdString(), std::ios::binary);
-    return game::Solver::read(file);
+    return optimal::Solver::read(file);
 }
 
-game::Solver::Filled filledWith(std::initializer_list<int> rows)
+optimal::Solver::Filled filledWith(std::initializer_list<int> rows)
 {
-    game::Solver::Filled filled = 0;
+    optimal::Solver::Filled filled = 0;
     for (const int row : rows) {
-        for (int category = 0; category < game::Solver::CategoryCount; ++category) {
-            if (game::Solver::rowOf(category) == row)
-                filled = static_cast<game::Solver::Filled>(filled | (1u << category));
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            if (game::rowOf(category) == row)
+                filled = static_cast<optimal::Solver::Filled>(filled | (1u << category));
         }
     }
     return filled;
@@ -198,7 +198,7 @@ private slots:
         game.pressScore(Sixes);
         QCOMPARE(choices->rowCount(), 0);
         QCOMPARE(label(advisor, "LabelOmaValinta"), QStringLiteral("Heitä nopat, niin näet valinnat."));
-        const std::optional<game::Solver> solver = keptTable();
+        const std::optional<optimal::Solver> solver = keptTable();
         QVERIFY(solver);
         QCOMPARE(label(advisor, "LabelOdotettu"),
                  QStringLiteral("Odotettu loppusumma parhaalla pelillä: ") + points(24 + solver->valueOf(filledWith({Sixes}), 24)));
@@ -294,7 +294,7 @@ private slots:
         QVERIFY(game.nameDialogsSeen.size() <= 1);
         QVERIFY(!decisions->isHidden());
         QCOMPARE(decisions->rowCount(), 1 + 15);
-        const std::optional<game::Solver> solver = keptTable();
+        const std::optional<optimal::Solver> solver = keptTable();
         QVERIFY(solver);
         QCOMPARE(text(decisions, 0, AfterTotal), points(solver->startValue()));
         QCOMPARE(text(decisions, 15, AfterTotal), points(game.engine().total()));

@@ -5,8 +5,8 @@
 
 #include "filebytes.h"
 #include "gamewindow.h"
+#include "platform/grid/stringgrid.h"
 #include "results/bestresultsfile.h"
-#include "platform/stringgrid.h"
 #include "testmain.h"
 
 #include <QDir>

@@ -2,10 +2,10 @@
 // The statistics charts as they are painted: the bars of the histogram, the
 // line of a long series and its average, and the round scale they share.
 
-#include "app/chartaxes.h"
-#include "app/histogramchart.h"
-#include "app/serieschart.h"
 #include "testmain.h"
+#include "ui/shared/chartaxes.h"
+#include "ui/statistics/histogramchart.h"
+#include "ui/statistics/serieschart.h"
 
 #include <QImage>
 #include <QTest>

@@ -5,10 +5,11 @@
 
 #include "filebytes.h"
 #include "gamewindow.h"
+#include "platform/grid/stringgrid.h"
 #include "results/bestresultsfile.h"
-#include "platform/stringgrid.h"
 #include "smallfilesystem.h"
 #include "testmain.h"
+#include "ui/shared/colours.h"
 
 #include <QDialog>
 #include <QDir>
@@ -85,6 +86,38 @@ private slots:
 
     // Two copies of the game on one file: the one that closes last keeps the
     // other's result.
+    // The last recording offers the game to the list before it ends the
+    // turn: while the name dialog is open the dice of the third throw stay
+    // held and dark red, and the three lights red; once it is answered the
+    // dice are free and green again, and the lights lime.
+    void theOfferComesBeforeTheTurnEnds()
+    {
+        GameWindow game;
+        playAllButTheChance(game);
+        for (int throwMade = 1; throwMade <= game::Game::MaxThrows; ++throwMade)
+            game.throwDice({6, 6, 6, 6, 6});
+        QCOMPARE(game.engine().throwsMade(), game::Game::MaxThrows);
+
+        std::vector<DieLook::Colour> diceWhileAsked;
+        std::vector<QColor> lightsWhileAsked;
+        game.whenNameDialogOpens = [&] {
+            for (int die = 1; die <= game::DiceCount; ++die)
+                diceWhileAsked.push_back(game.look(die).colour);
+            for (int light = 1; light <= game::Game::MaxThrows; ++light)
+                lightsWhileAsked.push_back(game.lightColour(light));
+        };
+        game.nameAnswers = {QStringLiteral("Voittaja")};
+        game.pressScore(Chance);
+
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+        QCOMPARE(diceWhileAsked, std::vector<DieLook::Colour>(game::DiceCount, DieLook::Held));
+        QCOMPARE(lightsWhileAsked, std::vector<QColor>(game::Game::MaxThrows, colours::Red));
+        for (int die = 1; die <= game::DiceCount; ++die)
+            QCOMPARE(game.look(die).colour, DieLook::Free);
+        for (int light = 1; light <= game::Game::MaxThrows; ++light)
+            QCOMPARE(game.lightColour(light), colours::Lime);
+    }
+
     void twoWindowsOnOneFile()
     {
         QTemporaryDir folder;

@@ -2,10 +2,10 @@
 
 #include "gamewindow.h"
 
-#include "diecolours.h"
+#include "platform/grid/stringgrid.h"
 #include "platform/image.h"
-#include "platform/stringgrid.h"
 #include "results/bestresultsfile.h"
+#include "ui/shared/colours.h"
 
 #include <QFile>
 #include <QInputDialog>
@@ -244,9 +244,9 @@ DieLook GameWindow::look(int number) const
     const QImage picture = die(number)->grab().toImage();
     const QColor face = picture.pixelColor(8, 32);
     DieLook look;
-    if (face == FreeDieColour)
+    if (face == colours::FreeDie)
         look.colour = DieLook::Free;
-    else if (face == HeldDieColour)
+    else if (face == colours::HeldDie)
         look.colour = DieLook::Held;
 
     auto pip = [&](int x, int y) { return picture.pixelColor(x, y) == QColor(0xa0, 0xa0, 0xa0); };

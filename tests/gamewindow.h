@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "app/tformyatzy.h"
 #include "scriptedfaces.h"
+#include "ui/window/tformyatzy.h"
 
 #include <QColor>
 #include <QString>

@@ -4,7 +4,7 @@
 
 #include "platform/accessiblefactory.h"
 #include "platform/gauge.h"
-#include "platform/stringgrid.h"
+#include "platform/grid/stringgrid.h"
 
 #include <QAccessible>
 #include <QTest>

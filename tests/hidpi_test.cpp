@@ -4,8 +4,8 @@
 // than enlarged from their normal size.
 
 #include "gamewindow.h"
+#include "platform/grid/stringgrid.h"
 #include "platform/image.h"
-#include "platform/stringgrid.h"
 #include "testmain.h"
 
 #include <QIcon>

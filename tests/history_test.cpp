@@ -34,7 +34,7 @@ game::Game playedGame(const std::vector<std::array<int, 5>> &turns)
 {
     ScriptedFaces faces;
     game::Game game;
-    for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+    for (int category = 0; category < game::CategoryCount; ++category) {
         const auto &turn = turns.at(static_cast<std::size_t>(category) % turns.size());
         faces.add({turn[0], turn[1], turn[2], turn[3], turn[4]});
         game.throwDice(faces);
@@ -44,14 +44,14 @@ game::Game playedGame(const std::vector<std::array<int, 5>> &turns)
             faces.add({turn[2], turn[3], turn[4]});
             game.throwDice(faces);
         }
-        game.recordIn(game::Solver::rowOf(category));
+        game.recordIn(game::rowOf(category));
     }
     return game;
 }
 
 StoredGame storedGame(const std::vector<std::array<int, 5>> &turns, std::optional<double> givenAway = {}, std::optional<int> decisions = {})
 {
-    StoredGame stored = StoredGame::of(playedGame(turns), false, EndedAt);
+    StoredGame stored = StoredGame::of(playedGame(turns), EndedAt);
     stored.givenAway = givenAway;
     stored.decisions = decisions;
     return stored;

@@ -20,12 +20,12 @@ int main(int argc, char *argv[])
     for (int n = 0; n < games; ++n) {
         ScriptedFaces faces;
         game::Game game;
-        for (int category = 0; category < game::Solver::CategoryCount; ++category) {
+        for (int category = 0; category < game::CategoryCount; ++category) {
             faces.add({6, 6, 6, 6, 6});
             game.throwDice(faces);
-            game.recordIn(game::Solver::rowOf(category));
+            game.recordIn(game::rowOf(category));
         }
-        if (!history.store(history::StoredGame::of(game, false, QDateTime::currentDateTimeUtc()))) {
+        if (!history.store(history::StoredGame::of(game, QDateTime::currentDateTimeUtc()))) {
             std::fprintf(stderr, "%s\n", qPrintable(history.problem()));
             return 1;
         }

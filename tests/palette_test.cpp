@@ -4,7 +4,7 @@
 // stays DejaVu Sans, while its dialogs keep the theme.
 
 #include "gamewindow.h"
-#include "platform/stringgrid.h"
+#include "platform/grid/stringgrid.h"
 #include "testmain.h"
 
 #include <QDialog>

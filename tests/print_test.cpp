@@ -3,9 +3,9 @@
 // job of the window's buttons and keys, printed to PDF and read back.
 
 #include "gamewindow.h"
-#include "results/bestresultsfile.h"
 #include "pdftext.h"
 #include "print/printlayout.h"
+#include "results/bestresultsfile.h"
 #include "testmain.h"
 
 #include <QDate>

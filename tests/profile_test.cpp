@@ -3,9 +3,9 @@
 // in a temporary folder.
 
 #include "filebytes.h"
-#include "results/filetext.h"
-#include "results/initext.h"
-#include "results/profilefile.h"
+#include "files/filetext.h"
+#include "files/initext.h"
+#include "files/profilefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +17,8 @@
 #include <random>
 #include <unistd.h>
 
-using results::IniText;
-using results::ProfileFile;
+using files::IniText;
+using files::ProfileFile;
 
 namespace {
 
@@ -209,7 +209,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(results::utf8FromFileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))), text);
+        QCOMPARE(QString::fromStdString(files::utf8FromFileText(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))), text);
     }
 };
 

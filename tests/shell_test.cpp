@@ -3,8 +3,8 @@
 // errors that escape a handler.
 
 #include "gamewindow.h"
+#include "platform/grid/stringgrid.h"
 #include "platform/helpwindow.h"
-#include "platform/stringgrid.h"
 #include "testmain.h"
 
 #include <QLabel>

@@ -10,9 +10,9 @@
 #include "gamewindow.h"
 #include "platform/application.h"
 #include "platform/gauge.h"
+#include "platform/grid/stringgrid.h"
 #include "platform/helpwindow.h"
 #include "platform/image.h"
-#include "platform/stringgrid.h"
 #include "results/bestresultsfile.h"
 #include "testmain.h"
 
@@ -103,7 +103,7 @@ constexpr std::array<InputKind, InputCount> Inputs = {{
 }};
 
 // The controls that a click on a control aims at; the door closes the window.
-const std::array<const char *, 10> Controls = {"ButtonHeita", "ButtonUusi", "ButtonPrint", "ButtonPrint2", "ButtonSulje",
+const std::array<const char *, 10> ControlNames = {"ButtonHeita", "ButtonUusi", "ButtonPrint", "ButtonPrint2", "ButtonSulje",
                                                "ButtonOhje", "Label1", "Panel4", "GaugePisteetMaksimista", "StringGridParhaat"};
 
 unsigned numberFromEnvironment(const char *name, unsigned fallback)
@@ -334,7 +334,7 @@ private:
         switch (input) {
         case ClickAnywhere: clickAt(&form, pointIn(form.rect())); break;
         case ClickControl: {
-            auto *control = game_->control<QWidget>(Controls.at(static_cast<std::size_t>(pick(Controls.size()))));
+            auto *control = game_->control<QWidget>(ControlNames.at(static_cast<std::size_t>(pick(ControlNames.size()))));
             clickAt(control, pointIn(control->rect()));
             break;
         }

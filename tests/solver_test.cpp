@@ -2,10 +2,10 @@
 // The optimal-play solver's table: the expected final total at the start and
 // at positions whose value can be worked out by hand.
 
-#include "game/analysis.h"
 #include "game/game.h"
-#include "game/solver.h"
 #include "scriptedfaces.h"
+#include "solver/analysis.h"
+#include "solver/solver.h"
 
 #include <QTest>
 
@@ -15,18 +15,18 @@
 
 namespace {
 
-constexpr game::Solver::Filled AllFilled = (1u << game::Solver::CategoryCount) - 1;
+constexpr optimal::Solver::Filled AllFilled = (1u << game::CategoryCount) - 1;
 
 // Every category filled but these, by their places in the sheet's order.
-game::Solver::Filled allBut(std::initializer_list<int> open)
+optimal::Solver::Filled allBut(std::initializer_list<int> open)
 {
-    game::Solver::Filled filled = AllFilled;
+    optimal::Solver::Filled filled = AllFilled;
     for (int category : open)
-        filled = static_cast<game::Solver::Filled>(filled & ~(1u << category));
+        filled = static_cast<optimal::Solver::Filled>(filled & ~(1u << category));
     return filled;
 }
 
-QString describe(const game::Solver::Choice &choice)
+QString describe(const optimal::Solver::Choice &choice)
 {
     if (!choice.keep)
         return QStringLiteral("row %1").arg(choice.row);
@@ -49,7 +49,7 @@ class SolverTest : public QObject {
 private slots:
     void initTestCase()
     {
-        solver_ = std::make_unique<game::Solver>(std::max(1u, std::thread::hardware_concurrency()));
+        solver_ = std::make_unique<optimal::Solver>(std::max(1u, std::thread::hardware_concurrency()));
     }
 
     void theStartOfAGame()
@@ -77,8 +77,8 @@ private slots:
         QFETCH(int, filled);
         QFETCH(int, upper);
         QFETCH(double, value);
-        QVERIFY2(std::abs(solver_->valueOf(static_cast<game::Solver::Filled>(filled), upper) - value) < 1e-6,
-                 qPrintable(QString::number(solver_->valueOf(static_cast<game::Solver::Filled>(filled), upper), 'f', 8)));
+        QVERIFY2(std::abs(solver_->valueOf(static_cast<optimal::Solver::Filled>(filled), upper) - value) < 1e-6,
+                 qPrintable(QString::number(solver_->valueOf(static_cast<optimal::Solver::Filled>(filled), upper), 'f', 8)));
     }
 
     // Choices a person can check: five sixes at once with everything open
@@ -109,7 +109,7 @@ private slots:
         game::Faces dice;
         for (int die = 1; die <= 5; ++die)
             dice[die] = faces.at(die - 1);
-        const auto choices = solver_->choices(static_cast<game::Solver::Filled>(filled), upper, throwsMade, dice);
+        const auto choices = solver_->choices(static_cast<optimal::Solver::Filled>(filled), upper, throwsMade, dice);
         QCOMPARE(describe(choices.front()), best);
         if (value > 0.0)
             QVERIFY(std::abs(choices.front().value - value) < 1e-5);
@@ -149,7 +149,7 @@ private slots:
         else if (damage == QStringLiteral("grow"))
             bytes.push_back('\0');
         std::istringstream in(bytes);
-        const std::optional<game::Solver> read = game::Solver::read(in);
+        const std::optional<optimal::Solver> read = optimal::Solver::read(in);
         QCOMPARE(read.has_value(), damage == QStringLiteral("none"));
         if (read) {
             QCOMPARE(read->startValue(), solver_->startValue());
@@ -194,19 +194,19 @@ private slots:
         }
         QVERIFY(game.recordIn(15).recorded);
 
-        const std::vector<game::Decision> analysis = game::analyse(*solver_, game.record());
+        const std::vector<optimal::Decision> analysis = optimal::analyse(*solver_, game.record());
         QCOMPARE(int(analysis.size()), decisions);
-        QCOMPARE(analysis.back().kind, game::Decision::Kind::Record);
+        QCOMPARE(analysis.back().kind, optimal::Decision::Kind::Record);
         QVERIFY(std::abs(analysis.back().cost() - lastCost) < 1e-5);
         if (throwAgain) {
-            const game::Decision &hold = analysis.at(analysis.size() - 2);
-            QCOMPARE(hold.kind, game::Decision::Kind::Hold);
+            const optimal::Decision &hold = analysis.at(analysis.size() - 2);
+            QCOMPARE(hold.kind, optimal::Decision::Kind::Hold);
             QVERIFY(std::abs(hold.cost()) < 1e-9);
         }
         // Five ones in Ykköset with Yatzy open gave points away.
         QVERIFY(analysis.front().cost() > 1.0);
         QVERIFY(std::abs(analysis.back().chosenTotal - game.total()) < 1e-9);
-        for (const game::Decision &decision : analysis)
+        for (const optimal::Decision &decision : analysis)
             QVERIFY(decision.cost() > -1e-9);
     }
 
@@ -216,7 +216,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<game::Solver> solver_;
+    std::unique_ptr<optimal::Solver> solver_;
 };
 
 QTEST_APPLESS_MAIN(SolverTest)

@@ -3,7 +3,7 @@
 // thread while the event loop goes on, kept in its file, read back from it
 // next time, and worked out again when the file is damaged.
 
-#include "app/solvertable.h"
+#include "solver/solvertable.h"
 
 #include <QDir>
 #include <QFile>

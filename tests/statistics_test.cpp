@@ -4,15 +4,15 @@
 // unusable history told once while play goes on, and the statistics window
 // with its figures, its list of past games, their analysis and the export.
 
-#include "app/advisorwindow.h"
-#include "app/statisticswindow.h"
-#include "app/figuretable.h"
-#include "app/histogramchart.h"
-#include "app/serieschart.h"
 #include "gamewindow.h"
-#include "history/columns.h"
+#include "history/gamecolumns.h"
 #include "history/gamehistory.h"
 #include "testmain.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/shared/figuretable.h"
+#include "ui/statistics/histogramchart.h"
+#include "ui/statistics/serieschart.h"
+#include "ui/statistics/statisticswindow.h"
 
 #include <QCheckBox>
 
@@ -200,9 +200,7 @@ private slots:
         game.playGame({6, 6, 6, 5, 5});
         const QString file = historyFile(game);
         QStringList columns{QStringLiteral("ended_at"), QStringLiteral("total"), QStringLiteral("assisted")};
-        for (const char *category : history::CategoryColumns)
-            columns << QLatin1String(category);
-        columns << QStringLiteral("bonus");
+        columns << history::categoryColumnNames() << QStringLiteral("bonus");
         for (int n = 0; n < 25; ++n) {
             QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1, record) SELECT %1, 'rikki' FROM games WHERE id = 1").arg(columns.join(QLatin1Char(',')))));
         }

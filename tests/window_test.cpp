@@ -4,8 +4,8 @@
 
 #include "gamewindow.h"
 #include "platform/gauge.h"
+#include "platform/grid/stringgrid.h"
 #include "platform/image.h"
-#include "platform/stringgrid.h"
 #include "testmain.h"
 
 #include <QLabel>

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace files {
+
+// The user's files that the game reads whole and replaces whole. Only a
+// regular file, or a link to one, is used: a device, a FIFO, a folder, or a
+// file larger than any the game writes is left alone, so that reading never
+// blocks or runs without end and a save never replaces what is not a file.
+struct FileContents {
+    enum class Status { Read, Missing, NotRegular, TooLarge, Unreadable };
+    static constexpr qint64 LargestSize = 16 * 1024 * 1024;
+
+    Status status = Status::Missing;
+    QByteArray bytes; // when read
+};
+
+FileContents readRegularFile(const QString &path);
+
+// The file that a save replaces: the path itself, or the regular file that a
+// link on it leads to. Nothing when the path names anything else, or a link
+// that leads nowhere.
+std::optional<QString> replaceablePath(const QString &path);
+
+// Replaces the file with the bytes at once: every write and the sync to disk
+// are checked before the new file takes the old one's name, so the file is
+// either wholly new or, when this returns false, as it was.
+bool replaceRegularFile(const QString &path, const QByteArray &bytes);
+
+} // namespace files

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "analysis.h"
+
+#include "advice.h"
+#include "position.h"
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+
+namespace optimal {
+
+namespace {
+
+Decision hold(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
+{
+    const Option best = options(solver, at).front();
+    return {Decision::Kind::Hold, at.throwsMade, at.faces, held, -1, totalWithHold(solver, at, held), best.total, best.choice};
+}
+
+Decision recording(const Solver &solver, const Position &at, int row)
+{
+    const std::vector<Option> ranked = options(solver, at);
+    for (const Option &option : ranked) {
+        if (!option.choice.keep && option.choice.row == row)
+            return {Decision::Kind::Record, at.throwsMade, at.faces, {}, row, option.total, ranked.front().total, ranked.front().choice};
+    }
+    throw std::invalid_argument("A recording in a filled row.");
+}
+
+} // namespace
+
+std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &record)
+{
+    std::vector<Decision> decisions;
+    Position at;
+    for (const game::Move &move : record) {
+        if (const auto *thrown = std::get_if<game::RecordedThrow>(&move)) {
+            if (at.throwsMade > 0)
+                decisions.push_back(hold(solver, at, thrown->held));
+        } else {
+            decisions.push_back(recording(solver, at, std::get<game::RecordedScore>(move).row));
+        }
+        at.apply(move);
+    }
+    return decisions;
+}
+
+double givenAway(const std::vector<Decision> &decisions)
+{
+    double sum = 0.0;
+    for (const Decision &decision : decisions)
+        sum += decision.cost();
+    return sum;
+}
+
+std::vector<std::size_t> costliest(const std::vector<Decision> &decisions)
+{
+    std::vector<std::size_t> order(decisions.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return decisions[a].cost() > decisions[b].cost(); });
+    std::erase_if(order, [&](std::size_t index) { return decisions[index].cost() < LeastCost; });
+    if (order.size() > MarkedCount)
+        order.resize(MarkedCount);
+    return order;
+}
+
+} // namespace optimal

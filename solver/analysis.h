@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/dice.h"
+#include "game/gamerecord.h"
+#include "solver.h"
+
+#include <vector>
+
+namespace optimal {
+
+// One decision of a game as the player made it, against the best one: a
+// hold before a throw (holding all five dice is a throw of none), or a
+// recording. The totals are the expected final totals (YHTEENSÄ, bonus
+// included) with each choice.
+struct Decision {
+    enum class Kind { Hold, Record };
+    Kind kind = Kind::Record;
+    int throwsMade = 0; // the throws of the turn before the decision
+    game::Faces faces;        // what those throws showed
+    game::PerDie<bool> held;  // a hold: the dice held
+    int row = -1;       // a recording: the sheet's row
+    double chosenTotal = 0.0;
+    double bestTotal = 0.0;
+    Solver::Choice best; // what the best choice was
+
+    // The points that the decision gave away on average.
+    double cost() const { return bestTotal - chosenTotal; }
+};
+
+// Every decision of a recorded game, in order. Throws std::invalid_argument
+// for a record that the rules do not allow.
+std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &record);
+
+// The points that the decisions gave away in all.
+double givenAway(const std::vector<Decision> &decisions);
+
+// A cost or a difference below this is rounding, not a choice worse than the
+// best.
+inline constexpr double LeastCost = 0.005;
+// How many of a game's costliest decisions the analysis marks.
+inline constexpr std::size_t MarkedCount = 3;
+
+// The decisions that gave away the most, costliest first, leaving out those
+// that gave away nothing: their indexes, at most MarkedCount.
+std::vector<std::size_t> costliest(const std::vector<Decision> &decisions);
+
+} // namespace optimal

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "keepspace.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <vector>
+
+namespace optimal {
+
+// The strategy that gives the highest expected final total (YHTEENSÄ, bonus
+// included), found by backward induction over every state a game can be in
+// between turns: which of the fifteen categories are filled, and the upper
+// points so far, capped at the bonus threshold. The table holds, for each
+// state, the expected points still to come: the future points, and the bonus
+// at the end, whether reached already or still to come.
+//
+// Within a turn it works on keeps (KeepSpace). A keep's expectation is the
+// mean of the six keeps with one die more, so every keep's expectation costs
+// six additions; the best keep within a throw is the best of the throw itself
+// and of the keeps with one die less, each already the best of its own.
+class Solver {
+public:
+    using Filled = std::uint16_t; // a bit per category, in the sheet's order
+
+    // Computes the whole table on the given number of threads, telling the
+    // progress after each layer of states: the share done, 0 to 1.
+    using Progress = std::function<void(double done)>;
+    explicit Solver(unsigned threads, const Progress &progress = {});
+
+    // The table as a file keeps it: a header that names the rules' version,
+    // the table and a checksum of both. A file that is cut short, damaged or
+    // made under other rules reads as nothing.
+    void write(std::ostream &file) const;
+    static std::optional<Solver> read(std::istream &file);
+
+    // The expected points still to come at the start of a turn, worked out
+    // again from the table in double precision.
+    double valueOf(Filled filled, int upperPoints) const;
+    double startValue() const;
+    std::size_t tableBytes() const { return values_.size() * sizeof(float) + bases_.size() * sizeof(double); }
+
+    // One choice after a throw: hold some of the dice and throw the others
+    // again, or record the throw in a row.
+    struct Choice {
+        std::optional<KeepSpace::Counts> keep; // the faces held; none when recording
+        int row = -1;                          // the sheet's row recorded in
+        int points = 0;                        // what the row records
+        double value = 0.0;                    // the points still to come, this choice made
+    };
+    // Every choice after throw 1, 2 or 3 of the turn with these faces, the
+    // best first. A keep throws at least one die again; after the third
+    // throw only recording is left. Throws std::invalid_argument for a throw
+    // that no turn can have made.
+    std::vector<Choice> choices(Filled filled, int upperPoints, int throwsMade, const game::Faces &faces) const;
+
+private:
+    static constexpr int UpperStates = 64; // upper points 0 to 63
+
+    Solver();
+    std::uint64_t rulesVersion() const;
+
+    float &at(Filled filled, int upper) { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
+    float at(Filled filled, int upper) const { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
+    // The values of the states with some categories filled, by upper
+    // points: each value is its base plus what the row holds.
+    template <typename Value>
+    struct StateRow {
+        const Value *values;
+        double base;
+    };
+    auto tableRows() const
+    {
+        return [this](Filled filled) { return StateRow<float>{&values_[static_cast<std::size_t>(filled) * UpperStates], bases_[filled]}; };
+    }
+
+    // A state's value as the table keeps it.
+    double stored(Filled filled, int upper) const { return bases_[filled] + static_cast<double>(at(filled, upper)); }
+    // Solves the sets of categories with this many filled; returns how many.
+    std::size_t solveLayer(int filledCount, unsigned threads);
+    void addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const;
+    void solveFilled(Filled filled, std::vector<float> &scratch);
+    // Works out a turn; observe(throwsToCome, expected, shift) sees each
+    // keep's expectation, less the shift, with one and with two throws to
+    // come.
+    template <typename Number, typename Rows, typename Observer = decltype([](int, const Number *, double) {})>
+    void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values,
+              const Observer &observe = {}) const;
+    template <typename Number, typename Rows, typename Baseline>
+    void recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const;
+
+    // A float is exact to about seven digits, so the table keeps each state's
+    // value less a base in double, that of the same categories with no upper
+    // points: what is left is small, and so is its rounding error.
+    std::vector<float> values_;
+    std::vector<double> bases_; // by categories filled
+    int throwCount_ = 0;
+    // scores_[category * throws + throw]: what the throw records there.
+    std::vector<double> scores_;
+    // faceCounts_[(face - 1) * throws + throw]: the dice of the throw that
+    // show the face.
+    std::vector<std::uint8_t> faceCounts_;
+    std::vector<double> chances_; // of each throw of five dice
+    // reachable_[upperFilled * 64 + points]: the upper points that the filled
+    // upper categories can have made.
+    std::vector<bool> reachable_;
+    // laneCount_[upperFilled]: the highest upper points reachable, plus one.
+    std::array<std::size_t, 64> laneCount_{};
+};
+
+} // namespace optimal

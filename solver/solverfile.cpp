@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The solver's table in a file: "SILMURI-TABLE", the format, the rules'
+// version, the table (floats, then the bases in double) and a checksum of all
+// that came before it, in this machine's byte order.
+
+#include "checksum.h"
+#include "solver.h"
+
+#include <array>
+#include <cstring>
+#include <istream>
+#include <ostream>
+
+namespace optimal {
+
+namespace {
+
+constexpr std::array<char, 13> Magic = {'S', 'I', 'L', 'M', 'U', 'R', 'I', '-', 'T', 'A', 'B', 'L', 'E'};
+constexpr std::uint32_t Format = 1;
+
+struct Header {
+    std::array<char, 13> magic;
+    std::uint32_t format;
+    std::uint64_t rules;
+    std::uint64_t values;
+    std::uint64_t bases;
+};
+
+template <typename T>
+bool readAll(std::istream &file, T *data, std::size_t count, Checksum &checksum)
+{
+    const auto bytes = static_cast<std::streamsize>(count * sizeof(T));
+    if (!file.read(reinterpret_cast<char *>(data), bytes) || file.gcount() != bytes)
+        return false;
+    checksum.add(data, count * sizeof(T));
+    return true;
+}
+
+template <typename T>
+void writeAll(std::ostream &file, const T *data, std::size_t count, Checksum &checksum)
+{
+    file.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(count * sizeof(T)));
+    checksum.add(data, count * sizeof(T));
+}
+
+} // namespace
+
+void Solver::write(std::ostream &file) const
+{
+    Checksum checksum;
+    Header header{};
+    header.magic = Magic;
+    header.format = Format;
+    header.rules = rulesVersion();
+    header.values = values_.size();
+    header.bases = bases_.size();
+    writeAll(file, &header, 1, checksum);
+    writeAll(file, values_.data(), values_.size(), checksum);
+    writeAll(file, bases_.data(), bases_.size(), checksum);
+    const std::uint64_t sum = checksum.value();
+    file.write(reinterpret_cast<const char *>(&sum), sizeof sum);
+}
+
+std::optional<Solver> Solver::read(std::istream &file)
+{
+    Solver solver;
+    Checksum checksum;
+    Header header{};
+    if (!readAll(file, &header, 1, checksum) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion()
+        || header.values != solver.values_.size() || header.bases != solver.bases_.size())
+        return std::nullopt;
+    if (!readAll(file, solver.values_.data(), solver.values_.size(), checksum) || !readAll(file, solver.bases_.data(), solver.bases_.size(), checksum))
+        return std::nullopt;
+    std::uint64_t sum = 0;
+    if (!file.read(reinterpret_cast<char *>(&sum), sizeof sum) || sum != checksum.value() || file.peek() != std::char_traits<char>::eof())
+        return std::nullopt;
+    return solver;
+}
+
+} // namespace optimal

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "solvertable.h"
+
+#include "files/regularfile.h"
+#include "files/userfolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sstream>
+#include <thread>
+
+QString SolverTable::defaultFile()
+{
+    return files::userCacheFolder() + QStringLiteral("/silmuri/solver-table");
+}
+
+SolverTable::SolverTable(QString file, QObject *parent) : QObject(parent), file_(std::move(file)) {}
+
+SolverTable::~SolverTable()
+{
+    if (worker_)
+        worker_->wait();
+}
+
+void SolverTable::request()
+{
+    if (worker_)
+        return;
+    worker_ = QThread::create([this] { work(); });
+    worker_->setParent(this);
+    worker_->start(QThread::LowPriority);
+}
+
+// In the worker thread: the file when it holds a table made under today's
+// rules, and otherwise the table worked out anew and written over it. A file
+// that cannot be written only means working the table out again next time.
+void SolverTable::work()
+{
+    const files::FileContents contents = files::readRegularFile(file_);
+    std::istringstream in(contents.bytes.toStdString());
+    if (std::optional<optimal::Solver> read = optimal::Solver::read(in)) {
+        QMetaObject::invokeMethod(this, [this, solver = std::move(read)]() mutable { finish(std::move(solver), true); }, Qt::QueuedConnection);
+        return;
+    }
+    const auto tell = [this](double done) {
+        const int percent = static_cast<int>(done * 100);
+        QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+    };
+    optimal::Solver solver(std::max(1u, std::thread::hardware_concurrency()), tell);
+
+    std::ostringstream bytes;
+    solver.write(bytes);
+    const std::string written = bytes.str();
+    if (const auto target = files::replaceablePath(file_); target && QDir().mkpath(QFileInfo(*target).absolutePath()))
+        files::replaceRegularFile(*target, QByteArray(written.data(), static_cast<qsizetype>(written.size())));
+    QMetaObject::invokeMethod(this, [this, solver = std::optional<optimal::Solver>(std::move(solver))]() mutable { finish(std::move(solver), false); },
+                              Qt::QueuedConnection);
+}
+
+void SolverTable::finish(std::optional<optimal::Solver> solver, bool fromFile)
+{
+    solver_ = std::move(solver);
+    fromFile_ = fromFile;
+    emit ready();
+}

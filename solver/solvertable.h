@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "solver.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QThread;
+
+// The optimal-play solver's table, for the advisor: read from its file in
+// the user's cache folder or, the first time, worked out in a worker thread
+// and then kept in that file. Nothing happens until it is asked for; the
+// window answers input meanwhile, and hears of the progress.
+class SolverTable : public QObject {
+    Q_OBJECT
+
+public:
+    // silmuri/solver-table in $XDG_CACHE_HOME, or in ~/.cache.
+    static QString defaultFile();
+
+    explicit SolverTable(QString file = defaultFile(), QObject *parent = nullptr);
+    // Waits for a worker that is still at work.
+    ~SolverTable() override;
+
+    // Starts reading or working out the table, once.
+    void request();
+    // The table, once ready.
+    const optimal::Solver *solver() const { return solver_ ? &*solver_ : nullptr; }
+    // Whether the table came from its file, not worked out in this run.
+    bool fromFile() const { return fromFile_; }
+
+signals:
+    void progress(int percent);
+    void ready();
+
+private:
+    void work();
+    void finish(std::optional<optimal::Solver> solver, bool fromFile);
+
+    QString file_;
+    QThread *worker_ = nullptr;
+    std::optional<optimal::Solver> solver_;
+    bool fromFile_ = false;
+};

@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "solver/solvertable.h"
+#include "ui/shared/gamesession.h"
+
+#include <QWidget>
+
+class AnalysisView;
+class LiveAdviceView;
+class QCheckBox;
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+
+// Neuvonantaja: a window beside the game that knows the best move under the
+// game's rules. Live advice shows only once the player turns it on, and a
+// game played with it is assisted: it is not offered to the best-results
+// list. The analysis of a game is free once the game is complete, and during
+// a game it shows with live advice. The solver's table is read or worked out
+// when the window first opens; the game's window shares it. The window
+// follows every move of the game it is given.
+class AdvisorWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    AdvisorWindow(GameSession &session, SolverTable &table, QWidget *parent = nullptr);
+
+    bool liveAdvice() const;
+    // Shows the game as it stands now.
+    void follow();
+    // Whether the solver's table is ready: until then the window shows how
+    // far its working out has come.
+    bool tableReady() const { return table_.solver() != nullptr; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void followLiveAdvice();
+    void followAnalysis();
+    void tableIsReady();
+
+    GameSession &session_;
+    SolverTable &table_;
+    bool wasOver_ = false;
+
+    QLabel *assistedNote_;
+    QCheckBox *liveAdvice_;
+    QLabel *progressText_;
+    QProgressBar *progress_;
+    QTabWidget *tabs_;
+    LiveAdviceView *liveView_;
+    AnalysisView *analysisView_;
+};

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "liveadviceview.h"
+
+#include "solver/advice.h"
+#include "solver/position.h"
+#include "ui/shared/choicedisplay.h"
+#include "ui/shared/figuretable.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int DieSize = 16;
+
+enum Column { ChoiceColumn, PointsColumn, TotalColumn, DifferenceColumn };
+
+game::PerDie<bool> heldDice(const game::Game &game)
+{
+    game::PerDie<bool> held;
+    for (int die = 1; die <= game::DiceCount; ++die)
+        held[die] = !game.isFree(die);
+    return held;
+}
+
+} // namespace
+
+LiveAdviceView::LiveAdviceView(QWidget *parent)
+    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Ero parhaaseen")},
+                                DieSize, this))
+{
+    expected_->setObjectName(QStringLiteral("LabelOdotettu"));
+    ownChoice_->setObjectName(QStringLiteral("LabelOmaValinta"));
+    ownChoice_->setWordWrap(true);
+    choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
+    choices_->setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
+    choices_->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
+    fitFigureColumns();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(expected_);
+    layout->addWidget(ownChoice_);
+    layout->addWidget(choices_, 1);
+}
+
+// The figures' columns as wide as their widest figure or their header.
+void LiveAdviceView::fitFigureColumns()
+{
+    choices_->resizeColumnToContents(PointsColumn);
+    choices_->resizeColumnToContents(TotalColumn);
+    choices_->resizeColumnToContents(DifferenceColumn);
+}
+
+void LiveAdviceView::showMessage(const QString &text)
+{
+    expected_->setText(text);
+    ownChoice_->clear();
+    choices_->setRowCount(0);
+}
+
+void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &game)
+{
+    const optimal::Position at = optimal::Position::after(game.record());
+    if (game.isOver()) {
+        showMessage(QStringLiteral("Peli päättyi, loppusumma %1.").arg(game.total()));
+        return;
+    }
+    expected_->setText(QStringLiteral("Odotettu loppusumma parhaalla pelillä: %1").arg(choicedisplay::points(optimal::bestTotal(solver, at))));
+    if (at.throwsMade == 0) {
+        ownChoice_->setText(QStringLiteral("Heitä nopat, niin näet valinnat."));
+        choices_->setRowCount(0);
+        return;
+    }
+    showChoices(solver, at, heldDice(game));
+}
+
+// Each choice in its row, the best first. A hold shows the dice to hold in
+// the held colour; the dice held now are kept among them where they can be.
+void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::Position &at, const game::PerDie<bool> &heldNow)
+{
+    const std::vector<optimal::Option> ranked = optimal::options(solver, at);
+    const bool canHold = at.throwsMade < game::Game::MaxThrows;
+    // Holding all five is no choice of its own: it throws nothing.
+    const bool holdsSome = canHold && !optimal::holdsAll(heldNow);
+    const optimal::KeepSpace::Counts held = optimal::heldFaces(at.faces, heldNow);
+
+    choices_->setRowCount(static_cast<int>(ranked.size()));
+    const double best = ranked.front().total;
+    for (int row = 0; row < choices_->rowCount(); ++row) {
+        const optimal::Option &option = ranked[static_cast<std::size_t>(row)];
+        const bool own = holdsSome && option.choice.keep == held;
+        choices_->setWords(row, ChoiceColumn, choicedisplay::choiceText(option.choice) + (own ? QStringLiteral(" – pitämäsi nopat") : QString()));
+        if (option.choice.keep)
+            choices_->setDice(row, ChoiceColumn, at.faces, optimal::diceToHold(at.faces, *option.choice.keep, heldNow));
+        QFont font = choices_->font();
+        font.setBold(own);
+        choices_->item(row, ChoiceColumn)->setFont(font);
+        choices_->setFigure(row, PointsColumn, option.choice.keep ? QString() : QString::number(option.choice.points));
+        choices_->setFigure(row, TotalColumn, choicedisplay::points(option.total));
+        choices_->setFigure(row, DifferenceColumn, choicedisplay::difference(option.total - best));
+    }
+    fitFigureColumns();
+
+    if (!canHold) {
+        ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin riviin."));
+        return;
+    }
+    const double ownTotal = optimal::totalWithHold(solver, at, heldNow);
+    ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1, ero parhaaseen %2.")
+                            .arg(choicedisplay::points(ownTotal), choicedisplay::difference(ownTotal - best)));
+}

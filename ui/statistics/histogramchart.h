@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/shared/chartaxes.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// How a player's final totals are spread: one bar per band of points, as
+// high as the number of games whose total lies in it, with the points along
+// the bottom.
+class HistogramChart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HistogramChart(QWidget *parent = nullptr);
+
+    // counts[i] is the number of games with a total of at least
+    // i * binWidth points and less than (i + 1) * binWidth.
+    void showCounts(int binWidth, std::vector<int> counts);
+    const std::vector<int> &counts() const { return counts_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintPointLabels(QPainter &painter, const QRectF &plot) const;
+    void paintBars(QPainter &painter, const QRectF &plot, const chartaxes::RoundScale &scale) const;
+    chartaxes::RoundScale countScale() const;
+    int binsPerLabel(double binPixels, const QFontMetrics &metrics) const;
+
+    int binWidth_ = 10;
+    std::vector<int> counts_;
+};

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pastgamesmodel.h"
+
+#include "ui/shared/choicedisplay.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSqlQuery>
+
+PastGamesModel::PastGamesModel(QObject *parent) : QSqlQueryModel(parent) {}
+
+void PastGamesModel::refresh(const QSqlDatabase &database)
+{
+    setQuery(history::pastGamesQuery(), database);
+    const QStringList headers{QStringLiteral("Nro"), QStringLiteral("Päättyi"), QStringLiteral("Loppusumma"), QStringLiteral("Annettu pois"),
+                              QStringLiteral("Päätöstä kohden"), QStringLiteral("Neuvot")};
+    for (int column = 0; column < headers.size(); ++column)
+        setHeaderData(column, Qt::Horizontal, headers.at(column));
+}
+
+qint64 PastGamesModel::gameId(int row) const
+{
+    return QSqlQueryModel::data(index(row, IdColumn)).toLongLong();
+}
+
+QVariant PastGamesModel::data(const QModelIndex &index, int role) const
+{
+    const QVariant value = QSqlQueryModel::data(index, Qt::DisplayRole);
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == EndedColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return QSqlQueryModel::data(index, role);
+    switch (index.column()) {
+    case EndedColumn:
+        return QLocale(QLocale::Finnish, QLocale::Finland)
+            .toString(QDateTime::fromString(value.toString(), Qt::ISODate).toLocalTime(), QStringLiteral("d.M.yyyy H.mm"));
+    case GivenAwayColumn:
+    case PerDecisionColumn:
+        return value.isNull() ? QStringLiteral("–") : choicedisplay::points(value.toDouble());
+    case AssistedColumn:
+        return value.toInt() != 0 ? QStringLiteral("kyllä") : QString();
+    default:
+        return value;
+    }
+}

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/pastgames.h"
+
+#include <QSqlQueryModel>
+
+// The stored games for the statistics window's list, the latest first: when
+// each ended (in local time), its total, the points it gave away in all and
+// per decision, and whether live advice was on. The rows are read from the
+// database as the list scrolls to them.
+class PastGamesModel : public QSqlQueryModel {
+    Q_OBJECT
+
+public:
+    using enum history::PastGamesColumn;
+
+    explicit PastGamesModel(QObject *parent = nullptr);
+
+    // Reads the list again from the database.
+    void refresh(const QSqlDatabase &database);
+    qint64 gameId(int row) const;
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+};

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/gamehistory.h"
+
+#include <QWidget>
+
+#include <map>
+
+class FigureTable;
+class HistogramChart;
+class PastGamesModel;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+class SeriesChart;
+class SolverTable;
+
+// Tilastot: what every finished game says about the player. The figures
+// (games, mean, median, best, spread, how often the bonus and a Yatzy came,
+// each category's mean, the points given away per decision), three pictures
+// (the totals' histogram, the total game by game with its moving average,
+// and the points given away per decision game by game, the learning curve),
+// and the list of past games, each of which opens its analysis. Every figure
+// of a picture is also in a table or in the list. The games export to CSV.
+class StatisticsWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The figures of the first page.
+    enum class Figure { Games, Mean, Median, Best, StandardDeviation, BonusRate, YatzyRate, GivenAway, GivenAwayLately };
+
+    StatisticsWindow(history::GameHistory &history, SolverTable &table, QWidget *parent = nullptr);
+
+    // Reads the history again; while the window is hidden, once it shows.
+    void refresh();
+    // Opens the analysis of the list's game in the row.
+    void showAnalysis(int row);
+    // Asks for a file and writes every game into it as CSV.
+    void exportGames();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QWidget *createFigures();
+    QWidget *createPictures();
+    QWidget *createGames();
+    void showFigure(Figure figure, const QString &text);
+    void showMessage(const QString &text);
+    void tableIsReady();
+
+    history::GameHistory &history_;
+    SolverTable &table_;
+
+    QLabel *message_;
+    std::map<Figure, QLabel *> figures_;
+    QLabel *progressText_;
+    QProgressBar *progress_;
+    FigureTable *categoryMeans_ = nullptr;
+    FigureTable *histogramFigures_ = nullptr;
+    HistogramChart *histogram_ = nullptr;
+    SeriesChart *totals_ = nullptr;
+    SeriesChart *learning_ = nullptr;
+    PastGamesModel *pastGames_ = nullptr;
+    QTableView *gameList_ = nullptr;
+    QPushButton *analysisButton_ = nullptr;
+    bool stale_ = true;
+};

@@ -1,0 +1,293 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window: its controls, its shortcuts, its handlers and the ways it
+// closes.
+
+#include "tformyatzy.h"
+
+#include "dicepanel.h"
+#include "history/recorder.h"
+#include "placement.h"
+#include "platform/application.h"
+#include "platform/clicks.h"
+#include "platform/hiddenmenu.h"
+#include "platform/terminationsignals.h"
+#include "resultslist.h"
+#include "sheetview.h"
+#include "solver/solvertable.h"
+#include "throwpanel.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/statistics/statisticswindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+TFormYatzy::TFormYatzy(QWidget *parent)
+    : QWidget(parent), solverTable_(new SolverTable(SolverTable::defaultFile(), this)), recorder_(new history::Recorder(*solverTable_, history::GameHistory::defaultFile(), this))
+{
+    // The window's explicit colours were chosen for a light ground, so the
+    // system colours it paints them on stay the style's light ones whatever
+    // the desktop's theme. Its dialogs and other windows keep the theme.
+    setPalette(style()->standardPalette());
+    ui_ = Controls::createIn(this, session_.game().sheet());
+    createMenu();
+    connectControls();
+    connectGame();
+    FormCreate();
+    ui_.ButtonHeita->setFocus();
+
+    // Every way a desktop ends a program closes the window as its close box
+    // does, so a changed list is saved.
+    auto *endSignals = new TerminationSignals(this);
+    connect(endSignals, &TerminationSignals::received, this, &TFormYatzy::endOnRequest);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &TFormYatzy::endOnRequest);
+}
+
+TFormYatzy::~TFormYatzy() = default;
+
+void TFormYatzy::useFaceSource(std::unique_ptr<game::FaceSource> faces)
+{
+    session_.useFaceSource(std::move(faces));
+}
+
+void TFormYatzy::usePrintDialog(PrintDialog dialog)
+{
+    printDialog_ = std::move(dialog);
+}
+
+// The hidden menu's shortcuts: the digits hold and free the dice.
+void TFormYatzy::createMenu()
+{
+    MainMenu1 = new HiddenMenu(this);
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        QAction *item = MainMenu1->addItem(QStringLiteral("Noppa%1").arg(die) + QLatin1Char('1'), QStringLiteral("Noppa%1").arg(die),
+                                           QKeyCombination(Qt::Key(Qt::Key_0 + die)));
+        connect(item, &QAction::triggered, this, guarded([this, die] { ImageNoppaClick(die); }));
+    }
+    MiTulostaLista = MainMenu1->addItem(QStringLiteral("MiTulostaLista"), QStringLiteral("TulostaLista"), Qt::CTRL | Qt::Key_L);
+    MiTulostaHuippuTulos = MainMenu1->addItem(QStringLiteral("MiTulostaHuippuTulos"), QStringLiteral("TulostaHuippuTulos"), Qt::CTRL | Qt::Key_T);
+    QAction *miOhje = MainMenu1->addItem(QStringLiteral("MiOhje"), QStringLiteral("Ohje"), QKeyCombination(Qt::Key_F1));
+    QAction *miNeuvonantaja = MainMenu1->addItem(QStringLiteral("MiNeuvonantaja"), QStringLiteral("Neuvonantaja"), QKeyCombination(Qt::Key_F2));
+    QAction *miTilastot = MainMenu1->addItem(QStringLiteral("MiTilastot"), QStringLiteral("Tilastot"), QKeyCombination(Qt::Key_F3));
+    QAction *miSulje = MainMenu1->addItem(QStringLiteral("MiSulje"), QStringLiteral("Sulje"), QKeyCombination(Qt::Key_Escape));
+
+    connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::List); }));
+    connect(MiTulostaHuippuTulos, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::TopResult); }));
+    connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
+    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { openAdvisor(); }));
+    connect(miTilastot, &QAction::triggered, this, guarded([this] { openStatistics(); }));
+    connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
+}
+
+void TFormYatzy::connectControls()
+{
+    connect(ui_.ButtonHeita, &QPushButton::clicked, this, guarded([this] { ButtonHeitaClick(); }));
+    connect(ui_.ButtonUusi, &QPushButton::clicked, this, guarded([this] { ButtonUusiClick(); }));
+    connect(ui_.ButtonPrint, &QToolButton::clicked, this, guarded([this] { ButtonPrintClick(print::Printout::List); }));
+    connect(ui_.ButtonPrint2, &QToolButton::clicked, this, guarded([this] { ButtonPrintClick(print::Printout::TopResult); }));
+    connect(ui_.ButtonSulje, &QToolButton::clicked, this, guarded([this] { ButtonSuljeClick(); }));
+    connect(ui_.ButtonOhje, &QToolButton::clicked, this, guarded([this] { ButtonOhjeClick(); }));
+    connect(new Clicks(ui_.Label1), &Clicks::clicked, this, guarded([this] { Label1Click(); }));
+    connect(ui_.PanelNopat, &DicePanel::dieClicked, this, [this](int die) { guarded([this, die] { ImageNoppaClick(die); })(); });
+
+    connect(ui_.StringGridPisteet, &StringGrid::keyDown, this, [this](int key) { guarded([this, key] { StringGridPisteetKeyDown(key); })(); });
+    connect(ui_.StringGridPisteet, &StringGrid::mouseDown, this, guarded([this] { StringGridPisteetMouseDown(); }));
+
+    ui_.StringGridPisteet->installEventFilter(this);
+    ui_.StringGridParhaat->installEventFilter(this);
+}
+
+// What the game and the history tell reaches the window here. The advisor
+// and the statistics follow the same news from their own windows.
+void TFormYatzy::connectGame()
+{
+    connect(&session_, &GameSession::thrown, this, &TFormYatzy::showThrow);
+    connect(&session_, &GameSession::toggled, this, &TFormYatzy::showToggle);
+    connect(&session_, &GameSession::recorded, this, &TFormYatzy::showRecording);
+    connect(&session_, &GameSession::finished, this, &TFormYatzy::finishGame);
+    connect(&session_, &GameSession::newGameStarted, this, [this] {
+        showNewGame();
+        showTurn();
+    });
+    connect(recorder_, &history::Recorder::problem, this, &TFormYatzy::tellHistoryProblem);
+}
+
+bool TFormYatzy::takesInput() const
+{
+    return runningHandlers_ == 0 && !QApplication::activeModalWidget();
+}
+
+bool TFormYatzy::runHandler(const std::function<void()> &handler)
+{
+    ++runningHandlers_;
+    const bool succeeded = Application::run(handler);
+    --runningHandlers_;
+    if (runningHandlers_ == 0 && endRequested_)
+        QMetaObject::invokeMethod(this, &TFormYatzy::endOnRequest, Qt::QueuedConnection);
+    return succeeded;
+}
+
+void TFormYatzy::FormCreate()
+{
+    setWindowTitle(Application::instance()->title());
+    ui_.PanelNopat->setDiceVisible(false);
+    ui_.PanelNopat->showDice(game());
+    ui_.StringGridPisteet->showScores();
+    ui_.PanelHeittoKerta->showTotal(game().total());
+    ui_.PanelHeittoKerta->showThrowsMade(game().throwsMade());
+    list_.load();
+    ui_.StringGridParhaat->showResults(list_.list());
+    showDifference();
+}
+
+bool TFormYatzy::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && (watched == ui_.StringGridPisteet || watched == ui_.StringGridParhaat))
+        FormResize();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormYatzy::FormResize()
+{
+    ui_.fitColumns();
+}
+
+// The window keeps its designed size, but it can be maximised. Window
+// managers do not maximise a window whose size is fixed, so the size is left
+// free and a window that is dragged to another size springs back to it.
+void TFormYatzy::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (windowState() == Qt::WindowNoState && size() != placement::Window)
+        QTimer::singleShot(0, this, [this] {
+            if (windowState() == Qt::WindowNoState)
+                resize(placement::Window);
+        });
+}
+
+void TFormYatzy::ButtonHeitaClick()
+{
+    session_.throwDice();
+}
+
+void TFormYatzy::ImageNoppaClick(int die)
+{
+    session_.toggle(die);
+}
+
+void TFormYatzy::ButtonUusiClick()
+{
+    session_.startNew();
+}
+
+void TFormYatzy::StringGridPisteetKeyDown(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        StringGridPisteetClick();
+}
+
+// Any press on the sheet, with any button, is a recording attempt in the
+// current row; a left press on a score cell has already made it current.
+void TFormYatzy::StringGridPisteetMouseDown()
+{
+    StringGridPisteetClick();
+}
+
+void TFormYatzy::StringGridPisteetClick()
+{
+    session_.recordIn(ui_.StringGridPisteet->currentRow());
+}
+
+void TFormYatzy::ButtonSuljeClick()
+{
+    close();
+}
+
+void TFormYatzy::ButtonOhjeClick()
+{
+    Application::instance()->help();
+}
+
+void TFormYatzy::Label1Click()
+{
+    QMessageBox credit(QMessageBox::NoIcon, Application::instance()->title(),
+                       QStringLiteral("%1\n\nNoppapeli yhdelle pelaajalle.\n"
+                                      "Heitä, pidä ja kirjaa – tavoitteena %2 pistettä.")
+                           .arg(Application::instance()->title())
+                           .arg(game::ScoreSheet::highestTotal()),
+                       QMessageBox::Ok, this);
+    credit.exec();
+}
+
+void TFormYatzy::openAdvisor()
+{
+    if (!advisor_)
+        advisor_ = new AdvisorWindow(session_, *solverTable_, this);
+    advisor_->show();
+    advisor_->raise();
+    advisor_->activateWindow();
+}
+
+void TFormYatzy::openStatistics()
+{
+    if (!statistics_) {
+        recorder_->openForStatistics();
+        statistics_ = new StatisticsWindow(recorder_->history(), *solverTable_, this);
+        connect(recorder_, &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+}
+
+void TFormYatzy::FormClose()
+{
+    list_.saveIfChanged();
+}
+
+// A failed save keeps the window open, so that the next close tries again.
+// Closing the window ends the program, so the help goes with it.
+void TFormYatzy::closeEvent(QCloseEvent *event)
+{
+    if (!endingOnRequest_ && !runHandler([this] { FormClose(); })) {
+        event->ignore();
+        return;
+    }
+    if (HelpWindow *help = Application::instance()->helpWindow())
+        help->close();
+    if (advisor_)
+        advisor_->close();
+    if (statistics_)
+        statistics_->close();
+    event->accept();
+}
+
+// A dialog that is open is closed as if cancelled; the handler that opened it
+// then ends, and this runs again.
+void TFormYatzy::endOnRequest()
+{
+    if (endingOnRequest_)
+        return;
+    endRequested_ = true;
+    if (QWidget *dialog = QApplication::activeModalWidget()) {
+        dialog->close();
+        if (runningHandlers_ == 0)
+            QMetaObject::invokeMethod(this, &TFormYatzy::endOnRequest, Qt::QueuedConnection);
+        return;
+    }
+    if (runningHandlers_ > 0)
+        return;
+    try {
+        FormClose();
+    } catch (const std::exception &error) {
+        qCritical("%s.", error.what());
+    }
+    endingOnRequest_ = true;
+    close();
+}

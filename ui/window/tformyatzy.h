@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "controls.h"
+#include "game/facesource.h"
+#include "game/game.h"
+#include "print/printouts.h"
+#include "results/listsession.h"
+#include "ui/shared/gamesession.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class AdvisorWindow;
+class HiddenMenu;
+class QAction;
+class QPrinter;
+class SolverTable;
+class StatisticsWindow;
+
+namespace history {
+class Recorder;
+}
+
+// The game's one window: the score sheet on the left; on the right the
+// buttons, the dice, the throw lights, the difference to the best result, the
+// progress gauge and the best-results list. Its handlers turn the player's
+// input into one call of the game, the list or the printer; what the game
+// then tells it changed is drawn from the game's state (connectGame).
+//
+// tformyatzy.cpp builds the window and takes its input; tformyatzyviews.cpp
+// draws the game, ends it and prints.
+class TFormYatzy : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TFormYatzy(QWidget *parent = nullptr);
+    ~TFormYatzy() override;
+
+    // Throws take their faces from this source instead of the clock-seeded
+    // generator; the game's tests script the dice with it.
+    void useFaceSource(std::unique_ptr<game::FaceSource> faces);
+
+    // The print dialog: true when the player chose to print. The game's tests
+    // answer it with this instead of the system's dialog.
+    using PrintDialog = std::function<bool(QPrinter &)>;
+    void usePrintDialog(PrintDialog dialog);
+
+    const game::Game &game() const { return session_.game(); }
+    bool listChanged() const { return list_.listChanged(); }
+    // Whether live advice was on during the game: such a game is not offered
+    // to the best-results list.
+    bool assisted() const { return game().isAssisted(); }
+    const QString &lastName() const { return list_.lastName(); }
+
+    void ButtonHeitaClick();
+    void ButtonUusiClick();
+    // The click of a die, and its digit key: holds or frees die 1 to 5.
+    void ImageNoppaClick(int die);
+    // The list's button and Ctrl+L print the list; the top result's button
+    // and Ctrl+T the score sheet of a result that has just entered it.
+    void ButtonPrintClick(print::Printout printout);
+    void ButtonSuljeClick();
+    void ButtonOhjeClick();
+    void Label1Click();
+    // F2: the advisor's window, opened on first use.
+    void openAdvisor();
+    // F3: the statistics of every finished game.
+    void openStatistics();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Building the window.
+    void createMenu();
+    void connectControls();
+    void connectGame();
+
+    // A handler bound to an event. It runs only while the window takes
+    // input: no other handler running, no modal dialog open. What a dialog's
+    // own event loop lets through meanwhile, such as the delayed click that a
+    // button's mnemonic makes, is dropped, so nothing can change the game
+    // between the last recording and its entry into the list.
+    template <typename Handler>
+    auto guarded(Handler handler)
+    {
+        return [this, handler] {
+            if (takesInput())
+                runHandler(handler);
+        };
+    }
+    bool takesInput() const;
+    // Runs a handler; an error that escapes it is shown, and the result is
+    // then false. A request to end the program that arrives while a handler
+    // runs waits for its end.
+    bool runHandler(const std::function<void()> &handler);
+    // Ends the program as its close box does, when the system asks it to.
+    void endOnRequest();
+
+    void FormCreate();
+    void FormResize();
+    void FormClose();
+
+    // The score sheet's input.
+    void StringGridPisteetKeyDown(int key);
+    void StringGridPisteetMouseDown();
+    void StringGridPisteetClick();
+
+    // What the game told: each draws from the game's state.
+    void showThrow(bool newGame);
+    void showToggle(int die);
+    void showRecording(const game::Game::Recording &recording);
+    void finishGame();
+    void showNewGame();
+    void showTurn();
+    void followTotal();    // LaskeYhteensa
+    void showDifference(); // NaytaEro
+    void markPlace();      // NaytaSijoitus
+    void offerEntry();     // TarkistaParhaat
+    void showTopResultButton();
+    void tellHistoryProblem(const QString &problem);
+
+    void printPrintout(print::Printout printout);
+
+    GameSession session_;
+    results::ListSession list_;
+    SolverTable *solverTable_; // the optimal-play solver's, for the advisor and the history
+    history::Recorder *recorder_;
+    AdvisorWindow *advisor_ = nullptr;
+    StatisticsWindow *statistics_ = nullptr;
+    std::unique_ptr<QPrinter> printer_;
+    PrintDialog printDialog_;
+    int runningHandlers_ = 0;
+    bool endRequested_ = false;
+    bool endingOnRequest_ = false;
+
+    Controls ui_;
+    HiddenMenu *MainMenu1 = nullptr;
+    QAction *MiTulostaLista = nullptr;
+    QAction *MiTulostaHuippuTulos = nullptr;
+};
