@@ -97,7 +97,7 @@ int main(int argc, char *argv[])
     std::printf("games %d\nbytes-per-game %lld\n", games, QFileInfo(file).size() / std::max(games, 1));
 
     history::GameHistory history(file);
-    SolverTable table(folder.filePath(QStringLiteral("solver-table")));
+    optimal::SolverTable table(folder.filePath(QStringLiteral("solver-table")));
     QElapsedTimer clock;
     clock.start();
     history.open();

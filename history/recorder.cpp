@@ -15,7 +15,7 @@ constexpr int AnalysedAtOnce = 20;
 
 } // namespace
 
-Recorder::Recorder(SolverTable &table, QString file, QObject *parent) : QObject(parent), table_(table), file_(std::move(file)) {}
+Recorder::Recorder(optimal::SolverTable &table, QString file, QObject *parent) : QObject(parent), table_(table), file_(std::move(file)) {}
 
 Recorder::~Recorder() = default;
 
@@ -48,7 +48,7 @@ void Recorder::openForStatistics()
     analysing_ = true;
     history().open();
     tellProblem();
-    connect(&table_, &SolverTable::ready, this, [this] { analyseStored(); });
+    connect(&table_, &optimal::SolverTable::ready, this, [this] { analyseStored(); });
     if (table_.solver())
         analyseStored();
     else

@@ -11,7 +11,9 @@
 #include <memory>
 #include <vector>
 
+namespace optimal {
 class SolverTable;
+}
 
 namespace history {
 
@@ -22,7 +24,7 @@ class Recorder : public QObject {
     Q_OBJECT
 
 public:
-    Recorder(SolverTable &table, QString file = GameHistory::defaultFile(), QObject *parent = nullptr);
+    Recorder(optimal::SolverTable &table, QString file = GameHistory::defaultFile(), QObject *parent = nullptr);
     ~Recorder() override;
 
     GameHistory &history();
@@ -45,7 +47,7 @@ private:
     void analyseStored(qint64 after = 0);
     void tellProblem();
 
-    SolverTable &table_;
+    optimal::SolverTable &table_;
     QString file_;
     std::unique_ptr<GameHistory> history_;
     QString problemTold_;

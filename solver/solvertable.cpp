@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+namespace optimal {
+
 QString SolverTable::defaultFile()
 {
     return files::userCacheFolder() + QStringLiteral("/silmuri/solver-table");
@@ -41,7 +43,7 @@ void SolverTable::work()
 {
     const files::FileContents contents = files::readRegularFile(file_);
     std::istringstream in(contents.bytes.toStdString());
-    if (std::optional<optimal::Solver> read = optimal::Solver::read(in)) {
+    if (std::optional<Solver> read = Solver::read(in)) {
         QMetaObject::invokeMethod(this, [this, solver = std::move(read)]() mutable { finish(std::move(solver), true); }, Qt::QueuedConnection);
         return;
     }
@@ -49,20 +51,22 @@ void SolverTable::work()
         const int percent = static_cast<int>(done * 100);
         QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
     };
-    optimal::Solver solver(std::max(1u, std::thread::hardware_concurrency()), tell);
+    Solver solver(std::max(1u, std::thread::hardware_concurrency()), tell);
 
     std::ostringstream bytes;
     solver.write(bytes);
     const std::string written = bytes.str();
     if (const auto target = files::replaceablePath(file_); target && QDir().mkpath(QFileInfo(*target).absolutePath()))
         files::replaceRegularFile(*target, QByteArray(written.data(), static_cast<qsizetype>(written.size())));
-    QMetaObject::invokeMethod(this, [this, solver = std::optional<optimal::Solver>(std::move(solver))]() mutable { finish(std::move(solver), false); },
+    QMetaObject::invokeMethod(this, [this, solver = std::optional<Solver>(std::move(solver))]() mutable { finish(std::move(solver), false); },
                               Qt::QueuedConnection);
 }
 
-void SolverTable::finish(std::optional<optimal::Solver> solver, bool fromFile)
+void SolverTable::finish(std::optional<Solver> solver, bool fromFile)
 {
     solver_ = std::move(solver);
     fromFile_ = fromFile;
     emit ready();
 }
+
+} // namespace optimal

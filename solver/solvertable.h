@@ -12,6 +12,8 @@
 
 class QThread;
 
+namespace optimal {
+
 // The optimal-play solver's table, for the advisor: read from its file in
 // the user's cache folder or, the first time, worked out in a worker thread
 // and then kept in that file. Nothing happens until it is asked for; the
@@ -30,7 +32,7 @@ public:
     // Starts reading or working out the table, once.
     void request();
     // The table, once ready.
-    const optimal::Solver *solver() const { return solver_ ? &*solver_ : nullptr; }
+    const Solver *solver() const { return solver_ ? &*solver_ : nullptr; }
     // Whether the table came from its file, not worked out in this run.
     bool fromFile() const { return fromFile_; }
 
@@ -40,10 +42,12 @@ signals:
 
 private:
     void work();
-    void finish(std::optional<optimal::Solver> solver, bool fromFile);
+    void finish(std::optional<Solver> solver, bool fromFile);
 
     QString file_;
     QThread *worker_ = nullptr;
-    std::optional<optimal::Solver> solver_;
+    std::optional<Solver> solver_;
     bool fromFile_ = false;
 };
+
+} // namespace optimal

@@ -3,6 +3,7 @@
 // the dice with their faces, the throw lights, the difference, the gauge and
 // the score sheet as a table of labels and scores.
 
+#include "game/scoresheet.h"
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
@@ -109,7 +110,7 @@ private slots:
         QCOMPARE(gauge->role(), QAccessible::ProgressBar);
         QCOMPARE(gauge->text(QAccessible::Value), QStringLiteral("13%"));
         QCOMPARE(gauge->valueInterface()->currentValue().toInt(), 50);
-        QCOMPARE(gauge->valueInterface()->maximumValue().toInt(), 374);
+        QCOMPARE(gauge->valueInterface()->maximumValue().toInt(), game::ScoreSheet::highestTotal());
     }
 };
 

@@ -101,7 +101,7 @@ QString points(double value)
 // The table the window worked out, read from the file it kept.
 std::optional<optimal::Solver> keptTable()
 {
-    std::ifstream file(QFile::encodeName(SolverTable::defaultFile()).toStdString(), std::ios::binary);
+    std::ifstream file(QFile::encodeName(optimal::SolverTable::defaultFile()).toStdString(), std::ios::binary);
     return optimal::Solver::read(file);
 }
 

@@ -8,6 +8,7 @@
 
 #include <QTest>
 
+#include <array>
 #include <random>
 
 namespace {
@@ -117,6 +118,49 @@ private slots:
         QCOMPARE(game.throwsMade(), 1);
         QCOMPARE(game.record().size(), std::size_t(1));
         QCOMPARE(game.faces()[5], 5);
+    }
+
+    // Every category with its best throw: the highest total the sheet
+    // allows, 374 with the bonus.
+    void theHighestTotal()
+    {
+        const std::array<std::array<int, game::DiceCount>, game::CategoryCount> best = {{
+            {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {5, 5, 5, 5, 5}, {6, 6, 6, 6, 6},
+            {6, 6, 1, 2, 3}, {6, 6, 5, 5, 4}, {6, 6, 6, 1, 2}, {6, 6, 6, 6, 1}, {1, 2, 3, 4, 5}, {2, 3, 4, 5, 6},
+            {6, 6, 6, 5, 5}, {6, 6, 6, 6, 6}, {6, 6, 6, 6, 6},
+        }};
+        game::Game game;
+        ScriptedFaces faces;
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            const auto &[a, b, c, d, e] = best.at(static_cast<std::size_t>(category));
+            faces.add({a, b, c, d, e});
+            game.throwDice(faces);
+            QVERIFY(game.recordIn(game::rowOf(category)).recorded);
+        }
+        QCOMPARE(game.total(), 374);
+        QCOMPARE(game::ScoreSheet::highestTotal(), 374);
+    }
+
+    // Live advice marks a game assisted until a new game begins; a game that
+    // is over stays as it was.
+    void anAssistedGameLastsUntilANewOne()
+    {
+        game::Game game;
+        ScriptedFaces faces;
+        QVERIFY(!game.isAssisted());
+        game.markAssisted();
+        QVERIFY(game.isAssisted());
+        game.startNew();
+        QVERIFY(!game.isAssisted());
+
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            faces.add({1, 2, 3, 4, 5});
+            game.throwDice(faces);
+            game.recordIn(game::rowOf(category));
+        }
+        QVERIFY(game.isOver());
+        game.markAssisted();
+        QVERIFY(!game.isAssisted());
     }
 
     // Whole games with random holds and rows: the record replays to the same

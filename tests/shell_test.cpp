@@ -2,10 +2,12 @@
 // The window's frame: closing, help, the credit, shortcuts under a dialog and
 // errors that escape a handler.
 
+#include "game/scoresheet.h"
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
 #include "platform/helpwindow.h"
 #include "testmain.h"
+#include "ui/shared/colours.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -77,6 +79,11 @@ private slots:
         QVERIFY(help->isVisible());
         QVERIFY(help->toPlainText().contains(QStringLiteral("Pisteluokat")));
         QVERIFY(help->toPlainText().contains(QStringLiteral("Silmuri.ini")));
+        // The help states the rules' highest total, and shows the dice's
+        // colours as the window has them.
+        QVERIFY(help->toHtml().contains(colours::HeldDie.name()));
+        QVERIFY(help->toHtml().contains(colours::FreeDie.name()));
+        QVERIFY(help->toPlainText().contains(QStringLiteral("Suurin mahdollinen tulos on %1").arg(game::ScoreSheet::highestTotal())));
         // The name dialog's buttons as the window shows them.
         QVERIFY(help->toPlainText().contains(QStringLiteral("valitset Cancel")));
         QVERIFY(!help->toPlainText().contains(QStringLiteral("Peruuta")));

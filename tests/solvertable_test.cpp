@@ -29,7 +29,7 @@ private slots:
     {
         const QByteArray old = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", "/tmp/valimuisti");
-        const QString file = SolverTable::defaultFile();
+        const QString file = optimal::SolverTable::defaultFile();
         qputenv("XDG_CACHE_HOME", old);
         QCOMPARE(file, QStringLiteral("/tmp/valimuisti/silmuri/solver-table"));
     }
@@ -43,9 +43,9 @@ private slots:
         QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("SILMURI-TABLE, but cut short") > 0);
         damaged.close();
 
-        SolverTable first(path);
-        QSignalSpy progress(&first, &SolverTable::progress);
-        QSignalSpy ready(&first, &SolverTable::ready);
+        optimal::SolverTable first(path);
+        QSignalSpy progress(&first, &optimal::SolverTable::progress);
+        QSignalSpy ready(&first, &optimal::SolverTable::ready);
         QVERIFY(!first.solver());
         first.request();
         QVERIFY(!first.solver());
@@ -57,8 +57,8 @@ private slots:
         QVERIFY(std::abs(first.solver()->startValue() - 248.4399893779) < 1e-6);
         QVERIFY(QFileInfo(path).size() > 8'000'000);
 
-        SolverTable second(path);
-        QSignalSpy secondReady(&second, &SolverTable::ready);
+        optimal::SolverTable second(path);
+        QSignalSpy secondReady(&second, &optimal::SolverTable::ready);
         second.request();
         QVERIFY(secondReady.wait(Patience));
         QVERIFY(second.fromFile());

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-AdvisorWindow::AdvisorWindow(GameSession &session, SolverTable &table, QWidget *parent)
+AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent)
     : QWidget(parent, Qt::Window), session_(session), table_(table),
       assistedNote_(new QLabel(QStringLiteral("Neuvojen kanssa pelattu peli ei pääse parhaiden listalle."), this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
@@ -49,8 +49,8 @@ AdvisorWindow::AdvisorWindow(GameSession &session, SolverTable &table, QWidget *
     connect(&session_, &GameSession::toggled, this, &AdvisorWindow::followLiveAdvice);
     connect(&session_, &GameSession::recorded, this, &AdvisorWindow::follow);
     connect(&session_, &GameSession::newGameStarted, this, &AdvisorWindow::follow);
-    connect(&table_, &SolverTable::progress, progress_, &QProgressBar::setValue);
-    connect(&table_, &SolverTable::ready, this, &AdvisorWindow::tableIsReady);
+    connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
+    connect(&table_, &optimal::SolverTable::ready, this, &AdvisorWindow::tableIsReady);
     if (table_.solver())
         tableIsReady();
     else

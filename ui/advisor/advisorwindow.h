@@ -25,7 +25,7 @@ class AdvisorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AdvisorWindow(GameSession &session, SolverTable &table, QWidget *parent = nullptr);
+    AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent = nullptr);
 
     bool liveAdvice() const;
     // Shows the game as it stands now.
@@ -44,7 +44,7 @@ private:
     void tableIsReady();
 
     GameSession &session_;
-    SolverTable &table_;
+    optimal::SolverTable &table_;
     bool wasOver_ = false;
 
     QLabel *assistedNote_;

@@ -107,7 +107,7 @@ QBoxLayout *titleRow(QLabel *title, QLabel *legend)
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(history::GameHistory &history, SolverTable &table, QWidget *parent)
+StatisticsWindow::StatisticsWindow(history::GameHistory &history, optimal::SolverTable &table, QWidget *parent)
     : QWidget(parent, Qt::Window), history_(history), table_(table), message_(new QLabel(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this))
 {
@@ -131,8 +131,8 @@ StatisticsWindow::StatisticsWindow(history::GameHistory &history, SolverTable &t
     layout->addWidget(progress_);
     layout->addWidget(tabs, 1);
 
-    connect(&table_, &SolverTable::progress, progress_, &QProgressBar::setValue);
-    connect(&table_, &SolverTable::ready, this, &StatisticsWindow::tableIsReady);
+    connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
+    connect(&table_, &optimal::SolverTable::ready, this, &StatisticsWindow::tableIsReady);
     if (table_.solver())
         tableIsReady();
 }

@@ -16,7 +16,9 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class SeriesChart;
+namespace optimal {
 class SolverTable;
+}
 
 // Tilastot: what every finished game says about the player. The figures
 // (games, mean, median, best, spread, how often the bonus and a Yatzy came,
@@ -32,7 +34,7 @@ public:
     // The figures of the first page.
     enum class Figure { Games, Mean, Median, Best, StandardDeviation, BonusRate, YatzyRate, GivenAway, GivenAwayLately };
 
-    StatisticsWindow(history::GameHistory &history, SolverTable &table, QWidget *parent = nullptr);
+    StatisticsWindow(history::GameHistory &history, optimal::SolverTable &table, QWidget *parent = nullptr);
 
     // Reads the history again; while the window is hidden, once it shows.
     void refresh();
@@ -54,7 +56,7 @@ private:
     void tableIsReady();
 
     history::GameHistory &history_;
-    SolverTable &table_;
+    optimal::SolverTable &table_;
 
     QLabel *message_;
     std::map<Figure, QLabel *> figures_;

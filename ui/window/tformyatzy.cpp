@@ -29,7 +29,7 @@
 #include <QToolButton>
 
 TFormYatzy::TFormYatzy(QWidget *parent)
-    : QWidget(parent), solverTable_(new SolverTable(SolverTable::defaultFile(), this)), recorder_(new history::Recorder(*solverTable_, history::GameHistory::defaultFile(), this))
+    : QWidget(parent), solverTable_(new optimal::SolverTable(optimal::SolverTable::defaultFile(), this)), recorder_(new history::Recorder(*solverTable_, history::GameHistory::defaultFile(), this))
 {
     // The window's explicit colours were chosen for a light ground, so the
     // system colours it paints them on stay the style's light ones whatever

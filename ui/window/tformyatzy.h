@@ -19,7 +19,9 @@ class AdvisorWindow;
 class HiddenMenu;
 class QAction;
 class QPrinter;
+namespace optimal {
 class SolverTable;
+}
 class StatisticsWindow;
 
 namespace history {
@@ -131,7 +133,7 @@ private:
 
     GameSession session_;
     results::ListSession list_;
-    SolverTable *solverTable_; // the optimal-play solver's, for the advisor and the history
+    optimal::SolverTable *solverTable_; // the optimal-play solver's, for the advisor and the history
     history::Recorder *recorder_;
     AdvisorWindow *advisor_ = nullptr;
     StatisticsWindow *statistics_ = nullptr;
