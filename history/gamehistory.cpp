@@ -15,8 +15,6 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <array>
-
 namespace history {
 
 namespace {
@@ -48,7 +46,8 @@ QStringList schemaSteps()
 {
     return {
         QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", "))),
-        QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).join(QString()),
+        // A step adds one column.
+        QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).constFirst(),
         // The statistics read every game's figures; an index that holds them
         // in the order played spares reading each game's record.
         figuresIndex(),
