@@ -4,7 +4,8 @@
 //   advisor-bench                computes the table from scratch on all cores
 //                                and prints its start value, time, threads,
 //                                size, the mean time of one advice query and
-//                                the time to read the table from a file
+//                                the time to read the table from a file and
+//                                the time a stop takes halfway through
 //   advisor-bench --query        answers positions from standard input, one a
 //                                line: "FILLED UPPER" at the start of a turn,
 //                                "FILLED UPPER THROW D1 D2 D3 D4 D5" after a
@@ -24,6 +25,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -204,6 +206,26 @@ double loadSeconds(const optimal::Solver &solver)
     return read ? seconds.count() : -1.0;
 }
 
+// The time from a stop asked for halfway through the work to its end, as
+// when the game is closed while it works the table out.
+double stopMilliseconds(unsigned threads, double tableSeconds)
+{
+    std::stop_source stop;
+    Clock::time_point asked;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(tableSeconds / 2));
+        asked = Clock::now();
+        stop.request_stop();
+    });
+    try {
+        const optimal::Solver unfinished(threads, {}, stop.get_token());
+    } catch (const optimal::Solver::Stopped &) {
+    }
+    const auto ended = Clock::now();
+    stopper.join();
+    return std::chrono::duration<double, std::milli>(ended - asked).count();
+}
+
 int measure()
 {
     const unsigned threads = allCores();
@@ -216,6 +238,7 @@ int measure()
     std::printf("bytes %zu\n", solver.tableBytes());
     std::printf("query-us %.1f\n", queryMicroseconds(solver));
     std::printf("load-seconds %.4f\n", loadSeconds(solver));
+    std::printf("stop-ms %.1f\n", stopMilliseconds(threads, seconds.count()));
     return 0;
 }
 

@@ -33,13 +33,15 @@ bool isUpperCategory(int category)
 
 } // namespace
 
-Solver::Solver(unsigned threads, const Progress &progress) : Solver()
+Solver::Solver(unsigned threads, const Progress &progress, std::stop_token stop) : Solver()
 {
     for (int points = 0; points < UpperStates; ++points)
         at(AllFilled, points) = points >= UpperCap ? static_cast<float>(game::ScoreSheet::BonusScore) : 0.0f;
     std::size_t solved = 0;
     for (int filledCount = game::CategoryCount - 1; filledCount >= 0; --filledCount) {
-        solved += solveLayer(filledCount, std::max(1u, threads));
+        solved += solveLayer(filledCount, std::max(1u, threads), stop);
+        if (stop.stop_requested())
+            throw Stopped();
         if (progress)
             progress(static_cast<double>(solved) / AllFilled);
     }
@@ -181,7 +183,7 @@ void Solver::addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpac
 
 // The states of one layer depend only on the layer below, so its states are
 // shared out among the threads.
-std::size_t Solver::solveLayer(int filledCount, unsigned threads)
+std::size_t Solver::solveLayer(int filledCount, unsigned threads, const std::stop_token &stop)
 {
     std::vector<Filled> layer;
     for (unsigned filled = 0; filled < AllFilled; ++filled) {
@@ -191,7 +193,7 @@ std::size_t Solver::solveLayer(int filledCount, unsigned threads)
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         std::vector<float> scratch;
-        for (std::size_t index = next++; index < layer.size(); index = next++)
+        for (std::size_t index = next++; index < layer.size() && !stop.stop_requested(); index = next++)
             solveFilled(layer[index], scratch);
     };
     std::vector<std::thread> workers;

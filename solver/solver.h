@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <stop_token>
 #include <vector>
 
 namespace optimal {
@@ -31,7 +33,12 @@ public:
     // Computes the whole table on the given number of threads, telling the
     // progress after each layer of states: the share done, 0 to 1.
     using Progress = std::function<void(double done)>;
-    explicit Solver(unsigned threads, const Progress &progress = {});
+    // A stop requested meanwhile ends the work within a set of states:
+    // the constructor then throws Stopped.
+    struct Stopped : std::exception {
+        const char *what() const noexcept override { return "The solver's table was not finished."; }
+    };
+    explicit Solver(unsigned threads, const Progress &progress = {}, std::stop_token stop = {});
 
     // The table as a file keeps it: a header that names the rules' version,
     // the table and a checksum of both. A file that is cut short, damaged or
@@ -82,7 +89,7 @@ private:
     // A state's value as the table keeps it.
     double stored(Filled filled, int upper) const { return bases_[filled] + static_cast<double>(at(filled, upper)); }
     // Solves the sets of categories with this many filled; returns how many.
-    std::size_t solveLayer(int filledCount, unsigned threads);
+    std::size_t solveLayer(int filledCount, unsigned threads, const std::stop_token &stop);
     void addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const;
     void solveFilled(Filled filled, std::vector<float> &scratch);
     // Works out a turn; observe(throwsToCome, expected, shift) sees each

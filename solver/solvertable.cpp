@@ -23,8 +23,10 @@ SolverTable::SolverTable(QString file, QObject *parent) : QObject(parent), file_
 
 SolverTable::~SolverTable()
 {
-    if (worker_)
-        worker_->wait();
+    if (!worker_)
+        return;
+    stop_.request_stop();
+    worker_->wait();
 }
 
 void SolverTable::request()
@@ -33,7 +35,8 @@ void SolverTable::request()
         return;
     worker_ = QThread::create([this] { work(); });
     worker_->setParent(this);
-    worker_->start(QThread::LowPriority);
+    // The player waits for it: at the priority of the window's own work.
+    worker_->start();
 }
 
 // In the worker thread: the file when it holds a table made under today's
@@ -51,15 +54,19 @@ void SolverTable::work()
         const int percent = static_cast<int>(done * 100);
         QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
     };
-    Solver solver(std::max(1u, std::thread::hardware_concurrency()), tell);
+    std::optional<Solver> solver;
+    try {
+        solver.emplace(std::max(1u, std::thread::hardware_concurrency()), tell, stop_.get_token());
+    } catch (const Solver::Stopped &) {
+        return;
+    }
 
     std::ostringstream bytes;
-    solver.write(bytes);
+    solver->write(bytes);
     const std::string written = bytes.str();
     if (const auto target = files::replaceablePath(file_); target && QDir().mkpath(QFileInfo(*target).absolutePath()))
         files::replaceRegularFile(*target, QByteArray(written.data(), static_cast<qsizetype>(written.size())));
-    QMetaObject::invokeMethod(this, [this, solver = std::optional<Solver>(std::move(solver))]() mutable { finish(std::move(solver), false); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, solver = std::move(solver)]() mutable { finish(std::move(solver), false); }, Qt::QueuedConnection);
 }
 
 void SolverTable::finish(std::optional<Solver> solver, bool fromFile)

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 class QThread;
 
@@ -26,7 +27,8 @@ public:
     static QString defaultFile();
 
     explicit SolverTable(QString file = defaultFile(), QObject *parent = nullptr);
-    // Waits for a worker that is still at work.
+    // Stops a worker that is still at work, and waits for it: a table left
+    // unfinished is not written.
     ~SolverTable() override;
 
     // Starts reading or working out the table, once.
@@ -46,6 +48,7 @@ private:
 
     QString file_;
     QThread *worker_ = nullptr;
+    std::stop_source stop_;
     std::optional<Solver> solver_;
     bool fromFile_ = false;
 };

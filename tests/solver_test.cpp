@@ -215,6 +215,20 @@ private slots:
         QVERIFY(solver_->tableBytes() <= 9'000'000);
     }
 
+    // A stop asked for while the table is worked out ends the work before
+    // the next layer of states; no table comes of it.
+    void aStopEndsTheWork()
+    {
+        std::stop_source stop;
+        int layersDone = 0;
+        const auto stopAfterFirstLayer = [&](double) {
+            ++layersDone;
+            stop.request_stop();
+        };
+        QVERIFY_THROWS_EXCEPTION(optimal::Solver::Stopped, optimal::Solver(2, stopAfterFirstLayer, stop.get_token()));
+        QCOMPARE(layersDone, 1);
+    }
+
 private:
     std::unique_ptr<optimal::Solver> solver_;
 };

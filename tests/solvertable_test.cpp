@@ -64,6 +64,23 @@ private slots:
         QVERIFY(second.fromFile());
         QCOMPARE(second.solver()->startValue(), first.solver()->startValue());
     }
+
+    // Ending the program while the table is being worked out stops the work
+    // and writes nothing; the next start works it out again.
+    void aTableLeftUnfinishedIsNotWritten()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("solver-table"));
+        {
+            optimal::SolverTable table(path);
+            QSignalSpy progress(&table, &optimal::SolverTable::progress);
+            table.request();
+            QVERIFY(progress.wait(Patience));
+            QVERIFY(!table.solver());
+            QVERIFY(!QFileInfo::exists(path));
+        }
+        QVERIFY(!QFileInfo::exists(path));
+    }
 };
 
 QTEST_GUILESS_MAIN(SolverTableTest)

@@ -91,6 +91,26 @@ class StatisticsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A past game whose record cannot be read opens no analysis, and the
+    // window says why.
+    void anUnreadableRecordOpensNoAnalysis()
+    {
+        GameWindow game;
+        game.playGame({6, 6, 6, 5, 5});
+        QVERIFY(exec(historyFile(game), QStringLiteral("UPDATE games SET record = 'rikki'")));
+        StatisticsWindow *statistics = openStatistics(game);
+        auto *open = statistics->findChild<QPushButton *>(QStringLiteral("ButtonAnalyysi"));
+        QVERIFY(QTest::qWaitFor([open] { return open->isEnabled(); }, TableWait));
+
+        SeenBox seen;
+        game.answerNextDialog([&](QDialog *box) { seen = GameWindow::pressOk(box); });
+        auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
+        list->setCurrentIndex(list->model()->index(0, 1));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(seen.text, QStringLiteral("Pelin kulkua ei voi lukea."));
+        QVERIFY(!statistics->findChild<QWidget *>(QStringLiteral("PelinAnalyysi")));
+    }
+
     // Stored once, at the last recording, before the name dialog; analysed
     // once the statistics window has the solver's table.
     void aFinishedGameIsStoredOnce()

@@ -299,8 +299,10 @@ void StatisticsWindow::showAnalysis(int row)
     if (!solver || row < 0)
         return;
     const std::optional<history::StoredGame> stored = history_.game(pastGames_->gameId(row));
-    if (!stored)
+    if (!stored) {
+        QMessageBox::warning(this, Application::instance()->title(), QStringLiteral("Pelin kulkua ei voi lukea."));
         return;
+    }
     auto *analysis = new AnalysisView(this);
     analysis->setWindowFlag(Qt::Window);
     analysis->setAttribute(Qt::WA_DeleteOnClose);
