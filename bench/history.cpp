@@ -96,12 +96,12 @@ int main(int argc, char *argv[])
     }
     std::printf("games %d\nbytes-per-game %lld\n", games, QFileInfo(file).size() / std::max(games, 1));
 
-    history::GameHistory history(file);
     optimal::SolverTable table(folder.filePath(QStringLiteral("solver-table")));
+    history::Recorder recorder(table, file);
     QElapsedTimer clock;
     clock.start();
-    history.open();
-    StatisticsWindow window(history, table);
+    recorder.history().open();
+    StatisticsWindow window(recorder, table);
     window.show();
     QCoreApplication::processEvents();
     window.repaint();

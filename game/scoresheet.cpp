@@ -5,11 +5,15 @@
 #include "cellnumber.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace game {
 
 namespace {
+
+// The most that one category scores: a Yatzy.
+constexpr int MostInOneCategory = 50;
 
 // Every throw of five dice once, with its faces in rising order: a rule
 // scores the faces whatever order the dice show them in.
@@ -46,6 +50,21 @@ int ScoreSheet::highestTotal()
         return total;
     }();
     return highest;
+}
+
+bool ScoreSheet::canScore(int row, int points)
+{
+    static const std::array<std::array<bool, MostInOneCategory + 1>, RowCount> possible = [] {
+        std::array<std::array<bool, MostInOneCategory + 1>, RowCount> scores{};
+        for (std::size_t at = 0; at < sheetRows.size(); ++at) {
+            if (const ScoreRule rule = sheetRows[at].score) {
+                Faces faces;
+                forEachThrow([&](const Faces &thrown) { scores[at].at(static_cast<std::size_t>(rule(thrown))) = true; }, faces);
+            }
+        }
+        return scores;
+    }();
+    return isCategory(row) && points >= 0 && points <= MostInOneCategory && possible.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(points));
 }
 
 ScoreSheet::ScoreSheet()

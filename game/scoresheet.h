@@ -22,6 +22,8 @@ public:
     // The highest total the sheet allows: every category scored with its
     // best throw, and the bonus.
     static int highestTotal();
+    // Whether some throw scores these points in the category's row.
+    static bool canScore(int row, int points);
 
     ScoreSheet();
 

@@ -8,23 +8,35 @@ namespace history {
 
 namespace {
 
+QString label(const game::SheetRow &row)
+{
+    return QString::fromUtf8(row.label.data(), static_cast<qsizetype>(row.label.size()));
+}
+
+QString columnOf(const game::SheetRow &row)
+{
+    return QString::fromLatin1(row.column.data(), static_cast<qsizetype>(row.column.size()));
+}
+
 std::vector<GameColumn> columnsInOrder()
 {
     std::vector<GameColumn> columns{
-        {Column::Id, QStringLiteral("INTEGER PRIMARY KEY"), 1},
-        {Column::EndedAt, QStringLiteral("TEXT NOT NULL"), 1},
-        {Column::Total, QStringLiteral("INTEGER NOT NULL"), 1},
-        {Column::Assisted, QStringLiteral("INTEGER NOT NULL CHECK (assisted IN (0, 1))"), 1},
-        {Column::GivenAway, QStringLiteral("REAL"), 1},
+        {Column::Id, QStringLiteral("INTEGER PRIMARY KEY"), 1, QStringLiteral("Nro")},
+        {Column::EndedAt, QStringLiteral("TEXT NOT NULL"), 1, QStringLiteral("Päättyi (UTC)")},
+        {Column::Total, QStringLiteral("INTEGER NOT NULL"), 1, QStringLiteral("Loppusumma")},
+        {Column::Assisted, QStringLiteral("INTEGER NOT NULL CHECK (assisted IN (0, 1))"), 1, QStringLiteral("Neuvot")},
+        {Column::GivenAway, QStringLiteral("REAL"), 1, QStringLiteral("Annettu pois")},
         // The decisions that the points given away were spread over, for the
         // mean per decision; a game stored before has none until it is
         // analysed again.
-        {Column::Decisions, QStringLiteral("INTEGER"), 2},
+        {Column::Decisions, QStringLiteral("INTEGER"), 2, QStringLiteral("Päätöksiä")},
     };
-    for (const QString &category : categoryColumnNames())
-        columns.push_back({category, QStringLiteral("INTEGER NOT NULL"), 1});
-    columns.push_back({Column::Bonus, QStringLiteral("INTEGER NOT NULL"), 1});
-    columns.push_back({Column::Record, QStringLiteral("TEXT NOT NULL"), 1});
+    for (const game::SheetRow &row : game::sheetRows) {
+        if (row.category)
+            columns.push_back({columnOf(row), QStringLiteral("INTEGER NOT NULL"), 1, label(row)});
+    }
+    columns.push_back({Column::Bonus, QStringLiteral("INTEGER NOT NULL"), 1, QStringLiteral("Bonus")});
+    columns.push_back({Column::Record, QStringLiteral("TEXT NOT NULL"), 1, QStringLiteral("Pelin kulku")});
     return columns;
 }
 
@@ -56,7 +68,7 @@ QStringList categoryColumnNames()
     QStringList names;
     for (const game::SheetRow &row : game::sheetRows) {
         if (row.category)
-            names << QString::fromLatin1(row.column.data(), static_cast<qsizetype>(row.column.size()));
+            names << columnOf(row);
     }
     return names;
 }

@@ -27,6 +27,7 @@ struct GameColumn {
     QString name;
     QString declaration; // its type and constraints
     int since;           // the schema version that added it
+    QString heading;     // in the CSV export, in Finnish
 };
 
 // Every column of the games table, in the order of the CSV export: the

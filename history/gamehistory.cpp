@@ -3,9 +3,9 @@
 #include "gamehistory.h"
 
 #include "files/userfolders.h"
-#include "game/recordtext.h"
 #include "gamecolumns.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,10 +18,6 @@
 namespace history {
 
 namespace {
-
-// SQLite's result codes for a file that is damaged or no database at all.
-constexpr int SqliteCorrupt = 11;
-constexpr int SqliteNotADatabase = 26;
 
 // The columns that a schema version added, each with its declaration.
 QStringList columnsSince(int version)
@@ -51,6 +47,9 @@ QStringList schemaSteps()
         // The statistics read every game's figures; an index that holds them
         // in the order played spares reading each game's record.
         figuresIndex(),
+        // A game is looked for by its end before it is stored, so that one
+        // stored again after a failure is not stored twice.
+        QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt),
     };
 }
 
@@ -59,9 +58,9 @@ QString connectionName(const GameHistory *history)
     return QStringLiteral("silmuri-history-%1").arg(reinterpret_cast<quintptr>(history));
 }
 
-QString nativeText(const QString &path)
+QString connectOptions()
 {
-    return QDir::toNativeSeparators(path);
+    return QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(GameHistory::LockWait);
 }
 
 } // namespace
@@ -80,6 +79,7 @@ GameHistory::~GameHistory()
 
 void GameHistory::close()
 {
+    available_ = false;
     if (!QSqlDatabase::contains(connection_))
         return;
     QSqlDatabase::database(connection_, false).close();
@@ -91,76 +91,130 @@ QSqlDatabase GameHistory::database() const
     return QSqlDatabase::database(connection_, false);
 }
 
-void GameHistory::fail(const QString &problem)
+GameHistory::Failure GameHistory::failureOf(const QSqlError &error) const
 {
-    available_ = false;
-    problem_ = QStringLiteral("Pelihistoriaa ei voi käyttää: %1. Peli jatkuu ilman historiaa.").arg(problem);
+    return {faultOf(error, file_), error.databaseText()};
 }
 
-bool GameHistory::isDamage(const QSqlQuery &query) const
+// A lock passes, and the history is opened again at the next step; any
+// other failure lasts the run.
+bool GameHistory::giveUp(const Failure &failure)
 {
-    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
-    return code == SqliteCorrupt || code == SqliteNotADatabase;
-}
-
-GameHistory::Failure GameHistory::failureOf(const QSqlQuery &query) const
-{
-    return {isDamage(query), query.lastError().text()};
+    close();
+    fault_ = failure.fault;
+    detail_ = failure.detail;
+    unusable_ = !passes(failure.fault);
+    const QString cause = faultText(failure.fault, file_);
+    problem_ = unusable_ ? QStringLiteral("Pelihistoriaa ei voi käyttää. %1 Peli jatkuu ilman historiaa.").arg(cause)
+                         : QStringLiteral("Pelihistoriaa ei voi juuri nyt käyttää. %1").arg(cause);
+    return false;
 }
 
 bool GameHistory::open()
 {
-    if (opened_)
+    if (available_ || unusable_)
         return available_;
-    opened_ = true;
     const QFileInfo info(file_);
-    if (!QDir().mkpath(info.absolutePath())) {
-        fail(QStringLiteral("kansiota %1 ei voi luoda").arg(nativeText(info.absolutePath())));
-        return false;
-    }
-    if (info.exists() && !info.isFile()) {
-        fail(QStringLiteral("%1 ei ole tavallinen tiedosto").arg(nativeText(file_)));
-        return false;
-    }
-    available_ = connect();
-    return available_;
+    if (!QDir().mkpath(info.absolutePath()))
+        return giveUp({Fault::NoFolder, {}});
+    if (info.exists() && !info.isFile())
+        return giveUp({Fault::NotAFile, {}});
+    const Failure failure = connect();
+    if (failure)
+        return giveUp(failure);
+    available_ = true;
+    fault_ = Fault::None;
+    detail_.clear();
+    return true;
 }
 
-// A damaged file is set aside once, and a new one started in its place.
-bool GameHistory::connect()
+// The file is checked before anything writes into it, and a damaged one set
+// aside as it is; damage found only while writing sets it aside too.
+GameHistory::Failure GameHistory::connect()
 {
-    Failure failure = connectFile();
-    if (failure.damaged) {
-        close();
-        if (!setAsideDamaged())
-            return false;
-        failure = connectFile();
-    }
-    if (!failure)
-        return true;
+    Failure failure = check();
+    if (failure.fault == Fault::Damaged)
+        failure = setAsideDamaged();
+    if (failure)
+        return failure;
+    failure = connectFile();
+    if (failure.fault != Fault::Damaged)
+        return failure;
     close();
-    fail(failure.reason);
-    return false;
+    failure = setAsideDamaged();
+    return failure ? failure : connectFile();
 }
 
-// The version is read before anything is written, so that a file made by a
-// newer program stays as it is.
+// A read-only look at the file as it is: its version, its pages and its
+// schema.
+GameHistory::Failure GameHistory::check() const
+{
+    if (!QFileInfo::exists(file_))
+        return {};
+    const QString name = connection_ + QStringLiteral("-check");
+    Failure failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file_);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + connectOptions());
+        // One read transaction, so that the version and the schema are seen
+        // as one copy of the game left them, not halfway through a step.
+        failure = db.open() && db.transaction() ? checkContents(db) : failureOf(db.lastError());
+        db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return failure;
+}
+
+// A file of a newer version is left alone; damage is a page that SQLite's
+// check finds wrong, or a games table that is not the one its version made.
+GameHistory::Failure GameHistory::checkContents(const QSqlDatabase &db) const
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failureOf(query.lastError());
+    const int version = query.value(0).toInt();
+    if (version > SchemaVersion)
+        return {Fault::Newer, {}};
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return failureOf(query.lastError());
+    while (query.next()) {
+        if (query.value(0).toString() != QLatin1String("ok"))
+            return {Fault::Damaged, query.value(0).toString()};
+    }
+    if (query.lastError().isValid())
+        return failureOf(query.lastError());
+    if (!query.exec(QStringLiteral("PRAGMA table_info(games)")))
+        return failureOf(query.lastError());
+    QStringList present;
+    while (query.next())
+        present << query.value(1).toString();
+    for (const GameColumn &column : gameColumns()) {
+        if (present.contains(column.name) != (column.since <= version))
+            return {Fault::Damaged, {}};
+    }
+    return {};
+}
+
+// The journal is switched to WAL only when it is not already, and the schema
+// stepped only when it is older, so that opening a file held by another
+// program needs no lock.
 GameHistory::Failure GameHistory::connectFile()
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(file_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    db.setConnectOptions(connectOptions());
     if (!db.open())
-        return {false, QStringLiteral("tiedostoa %1 ei voi avata (%2)").arg(nativeText(file_), db.lastError().text())};
+        return failureOf(db.lastError());
     QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return failureOf(query);
-    const int version = query.value(0).toInt();
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode")) || !query.next())
+        return failureOf(query.lastError());
+    const bool inWal = query.value(0).toString() == QLatin1String("wal");
     query.finish();
-    if (version > SchemaVersion)
-        return {false, QStringLiteral("tiedoston %1 on tehnyt ohjelman uudempi versio").arg(nativeText(file_))};
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
-        return failureOf(query);
+    if (!inWal && !query.exec(QStringLiteral("PRAGMA journal_mode = WAL")))
+        return failureOf(query.lastError());
     query.finish();
     return migrate(db);
 }
@@ -171,8 +225,16 @@ GameHistory::Failure GameHistory::connectFile()
 GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
 {
     QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failureOf(query.lastError());
+    const int found = query.value(0).toInt();
+    query.finish();
+    if (found > SchemaVersion)
+        return {Fault::Newer, {}};
+    if (found == SchemaVersion)
+        return {};
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return failureOf(query);
+        return failureOf(query.lastError());
     const QStringList steps = schemaSteps();
     bool done = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
     const int version = done ? query.value(0).toInt() : 0;
@@ -183,48 +245,73 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
         done = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (done && query.exec(QStringLiteral("COMMIT")))
         return {};
-    const Failure failure = failureOf(query);
+    const Failure failure = failureOf(query.lastError());
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return failure;
 }
 
 // The file goes aside with its journal: a journal left beside a new file
 // would be read into it.
-bool GameHistory::setAsideDamaged()
+GameHistory::Failure GameHistory::setAsideDamaged()
 {
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = file_ + QStringLiteral(".broken-") + stamp;
     for (int n = 2; QFileInfo::exists(aside); ++n)
         aside = file_ + QStringLiteral(".broken-%1-%2").arg(stamp).arg(n);
-    if (!QFile::rename(file_, aside)) {
-        fail(QStringLiteral("vioittunutta tiedostoa %1 ei voi siirtää syrjään").arg(nativeText(file_)));
-        return false;
-    }
+    QFile damaged(file_);
+    if (!damaged.rename(aside))
+        return {Fault::Damaged, damaged.errorString()};
     for (const QString &suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
         if (QFileInfo::exists(file_ + suffix))
             QFile::rename(file_ + suffix, aside + suffix);
     }
     setAside_ = aside;
     problem_ = QStringLiteral("Pelihistorian tiedosto %1 oli vioittunut. Se siirrettiin nimelle %2, ja historia alkaa alusta.")
-                   .arg(nativeText(file_), nativeText(aside));
-    return true;
+                   .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(aside));
+    return {};
 }
 
+// What went wrong is told until a game is stored; that a damaged file was
+// set aside, until the next game is.
 std::optional<qint64> GameHistory::store(const StoredGame &game)
 {
+    return store(game, Check::None);
+}
+
+std::optional<qint64> GameHistory::storeOnce(const StoredGame &game)
+{
+    return store(game, Check::Stored);
+}
+
+std::optional<qint64> GameHistory::store(const StoredGame &game, Check check)
+{
+    const QString setAsideBefore = setAside_;
     if (!open())
         return std::nullopt;
-    bool damaged = false;
-    std::optional<qint64> id = insert(game, damaged);
-    if (damaged) {
+    Failure failure;
+    std::optional<qint64> id = insert(game, check, failure);
+    if (failure.fault == Fault::Damaged) {
         close();
-        if (setAsideDamaged() && connect())
-            id = insert(game, damaged);
+        failure = setAsideDamaged();
+        if (!failure && !open())
+            return std::nullopt;
+        if (!failure)
+            id = insert(game, check, failure);
     }
+    if (failure) {
+        fault_ = failure.fault;
+        detail_ = failure.detail;
+        problem_ = QStringLiteral("Peliä ei voitu tallentaa pelihistoriaan. %1").arg(faultText(failure.fault, file_));
+        return std::nullopt;
+    }
+    fault_ = Fault::None;
+    detail_.clear();
+    if (setAside_ == setAsideBefore)
+        problem_.clear();
     return id;
 }
 
-std::optional<qint64> GameHistory::insert(const StoredGame &game, bool &damaged)
+std::optional<qint64> GameHistory::insert(const StoredGame &game, Check check, Failure &failure)
 {
     const QStringList columns = storedColumnNames();
     QStringList places;
@@ -233,18 +320,29 @@ std::optional<qint64> GameHistory::insert(const StoredGame &game, bool &damaged)
 
     QSqlDatabase db = database();
     QSqlQuery query(db);
-    bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE"))
-                && query.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))));
-    if (done) {
+    std::optional<qint64> id;
+    bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    if (done && check == Check::Stored) {
+        done = query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %2 = ? AND %3 = ?").arg(Column::Id, Column::EndedAt, Column::Record));
+        query.addBindValue(game.value(Column::EndedAt));
+        query.addBindValue(game.value(Column::Record));
+        done = done && query.exec();
+        if (done && query.next())
+            id = query.value(0).toLongLong();
+        done = done && !query.lastError().isValid();
+        query.finish();
+    }
+    if (done && !id) {
+        done = query.prepare(QStringLiteral("INSERT INTO games (%1) VALUES (%2)").arg(columns.join(QLatin1Char(',')), places.join(QLatin1Char(','))));
         for (const QString &column : columns)
             query.addBindValue(game.value(column));
-        done = query.exec();
+        done = done && query.exec();
+        if (done)
+            id = query.lastInsertId().toLongLong();
     }
-    const qint64 id = done ? query.lastInsertId().toLongLong() : 0;
     if (done && query.exec(QStringLiteral("COMMIT")))
         return id;
-    damaged = isDamage(query);
-    problem_ = QStringLiteral("Peliä ei voitu tallentaa pelihistoriaan: %1.").arg(query.lastError().text());
+    failure = failureOf(query.lastError());
     QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
     return std::nullopt;
 }
@@ -258,7 +356,10 @@ bool GameHistory::storeAnalysis(qint64 id, double givenAway, int decisions)
     query.addBindValue(givenAway);
     query.addBindValue(decisions);
     query.addBindValue(id);
-    return query.exec();
+    if (query.exec())
+        return true;
+    fault_ = faultOf(query.lastError(), file_);
+    return false;
 }
 
 std::optional<StoredGame> GameHistory::game(qint64 id)

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "databasefault.h"
 #include "storedgame.h"
 
 #include <QSqlDatabase>
@@ -10,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-class QSqlQuery;
+class QSqlError;
 
 namespace history {
 
@@ -20,14 +21,19 @@ namespace history {
 // written in one transaction, in the WAL journal, so a crash after it loses
 // nothing, and copies of the game running at once each keep their games.
 //
-// A file that is damaged is never deleted or written over: it is moved aside
-// (games.sqlite.broken-<time>, with its journal) and a new one started. When
-// the database cannot be used at all, the history is unavailable and says
-// why; the game plays on without it.
+// The file is checked, read-only, before anything is written into it. A file
+// that is damaged is never deleted or written over: it is moved aside as it
+// is (games.sqlite.broken-<time>, with its journal) and a new one started.
+// Another program's lock is waited for only briefly, so that the window
+// never waits on it: the step fails as Fault::Locked and may be tried again.
+// When the database cannot be used at all, the history says why, and the
+// game plays on without it.
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
+    // How long a step waits for another program's lock before it gives up.
+    static constexpr int LockWait = 40; // milliseconds
 
     // silmuri/games.sqlite in $XDG_DATA_HOME, or in ~/.local/share.
     static QString defaultFile();
@@ -37,18 +43,30 @@ public:
     GameHistory(const GameHistory &) = delete;
     GameHistory &operator=(const GameHistory &) = delete;
 
-    // Opens the database, once; true when it can be used.
+    // Opens the database; true when it can be used. A file locked by another
+    // program is tried again at the next call; any other failure lasts.
     bool open();
     bool isAvailable() const { return available_; }
-    // Why the history is unavailable, or where a damaged file was moved; in
-    // Finnish, for the player. Empty when there is nothing to say.
+    // False once a failure has made the history unusable for the run.
+    bool mayTryAgain() const { return !unusable_; }
+    // The cause of the last failure; Fault::None when there was none.
+    Fault fault() const { return fault_; }
+    // Why the history is unavailable, why a game was not stored, or where a
+    // damaged file was moved; in Finnish, for the player. Empty when there
+    // is nothing to say.
     const QString &problem() const { return problem_; }
+    // SQLite's own words on the last failure, when it gave any.
+    const QString &problemDetail() const { return detail_; }
     // Where the last damaged file was moved; empty when none was.
     const QString &setAsideFile() const { return setAside_; }
 
     // Stores a finished game; its id, or nothing when it could not be
     // stored. A damaged file is set aside and the game stored in a new one.
     std::optional<qint64> store(const StoredGame &game);
+    // The same for a game that may have been stored already, by another
+    // copy of the game or before a crash: a game with the same end and
+    // record is not stored again, and its id is given.
+    std::optional<qint64> storeOnce(const StoredGame &game);
     // The analysis of a stored game, once worked out.
     bool storeAnalysis(qint64 id, double givenAway, int decisions);
 
@@ -61,29 +79,33 @@ public:
     const QString &file() const { return file_; }
 
 private:
-    // Why a step failed; nothing when it did not.
+    // Why a step failed: nothing when it did not.
     struct Failure {
-        bool damaged = false;
-        QString reason;
-        explicit operator bool() const { return damaged || !reason.isEmpty(); }
+        Fault fault = Fault::None;
+        QString detail; // SQLite's words
+        explicit operator bool() const { return fault != Fault::None; }
     };
 
-    bool connect();
+    Failure failureOf(const QSqlError &error) const;
+    Failure connect();
+    Failure check() const;
+    Failure checkContents(const QSqlDatabase &db) const;
     Failure connectFile();
     Failure migrate(QSqlDatabase &db);
+    Failure setAsideDamaged();
     void close();
-    // Moves a damaged file aside, closed; false when it cannot be moved.
-    bool setAsideDamaged();
-    bool isDamage(const QSqlQuery &query) const;
-    Failure failureOf(const QSqlQuery &query) const;
-    void fail(const QString &problem);
-    std::optional<qint64> insert(const StoredGame &game, bool &damaged);
+    bool giveUp(const Failure &failure);
+    enum class Check { None, Stored };
+    std::optional<qint64> store(const StoredGame &game, Check check);
+    std::optional<qint64> insert(const StoredGame &game, Check check, Failure &failure);
 
     QString file_;
     QString connection_;
-    bool opened_ = false;
     bool available_ = false;
+    bool unusable_ = false; // for the rest of the run
+    Fault fault_ = Fault::None;
     QString problem_;
+    QString detail_;
     QString setAside_;
 };
 

@@ -12,32 +12,57 @@ namespace history {
 
 namespace {
 
-QByteArray field(const QVariant &value)
+const QByteArray LineEnd = "\r\n";
+
+QByteArray text(const QVariant &value)
 {
     if (value.isNull())
         return {};
     if (value.typeId() == QMetaType::Double)
         return QByteArray::number(value.toDouble(), 'g', 12);
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray();
     return value.toString().toUtf8();
+}
+
+QByteArray record(const QList<QByteArray> &fields)
+{
+    QList<QByteArray> written;
+    for (const QByteArray &field : fields)
+        written << csvField(field);
+    return written.join(',') + LineEnd;
 }
 
 } // namespace
 
-QByteArray gamesCsv(const QSqlDatabase &database)
+QByteArray csvField(const QByteArray &text)
 {
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\r') && !text.contains('\n'))
+        return text;
+    QByteArray quoted = text;
+    return '"' + quoted.replace('"', "\"\"") + '"';
+}
+
+std::variant<QByteArray, QSqlError> gamesCsv(const QSqlDatabase &database)
+{
+    QList<QByteArray> headings;
+    for (const GameColumn &column : gameColumns())
+        headings << column.heading.toUtf8();
+    QByteArray csv = record(headings);
+
     const QStringList names = columnNames();
-    QByteArray csv = names.join(QLatin1Char(',')).toUtf8() + '\n';
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY %2").arg(names.join(QLatin1Char(',')), Column::Id));
+    if (!query.exec(QStringLiteral("SELECT %1 FROM games ORDER BY %2").arg(names.join(QLatin1Char(',')), Column::Id)))
+        return query.lastError();
     while (query.next()) {
-        for (int column = 0; column < names.size(); ++column) {
-            if (column > 0)
-                csv += ',';
-            csv += field(query.value(column));
-        }
-        csv += '\n';
+        QList<QByteArray> fields;
+        for (int column = 0; column < names.size(); ++column)
+            fields << text(query.value(column));
+        csv += record(fields);
     }
+    if (query.lastError().isValid())
+        return query.lastError();
     return csv;
 }
 

@@ -4,12 +4,18 @@
 
 #include "gamecolumns.h"
 
+#include <QStringList>
+
 namespace history {
 
-QString pastGamesQuery()
+QString pastGamesQuery(const std::vector<qint64> &leftOut)
 {
-    return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6 FROM games ORDER BY %1 DESC")
-        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted);
+    QStringList ids;
+    for (const qint64 id : leftOut)
+        ids << QString::number(id);
+    const QString where = ids.isEmpty() ? QString() : QStringLiteral(" WHERE %1 NOT IN (%2)").arg(Column::Id, ids.join(QLatin1Char(',')));
+    return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6 FROM games%7 ORDER BY %1 DESC")
+        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, where);
 }
 
 } // namespace history

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace history {
 
 // The columns of the list of past games, in the query's order.
@@ -11,7 +13,8 @@ enum PastGamesColumn { IdColumn, EndedColumn, TotalColumn, GivenAwayColumn, PerD
 
 // The stored games, the latest first: the id, when each ended, its total,
 // the points it gave away in all and per decision (null until analysed), and
-// whether live advice was on.
-QString pastGamesQuery();
+// whether live advice was on. The rows whose ids are given, which hold no
+// game the rules allow, are left out.
+QString pastGamesQuery(const std::vector<qint64> &leftOut);
 
 } // namespace history

@@ -4,7 +4,7 @@
 
 #include "solver/solvertable.h"
 
-#include <QTimer>
+#include <algorithm>
 
 namespace history {
 
@@ -15,7 +15,15 @@ constexpr int AnalysedAtOnce = 20;
 
 } // namespace
 
-Recorder::Recorder(optimal::SolverTable &table, QString file, QObject *parent) : QObject(parent), table_(table), file_(std::move(file)) {}
+// Games kept by an earlier run are stored once the window is up.
+Recorder::Recorder(optimal::SolverTable &table, QString file, QObject *parent)
+    : QObject(parent), table_(table), file_(std::move(file)), kept_(PendingGames::folderOf(file_))
+{
+    retry_.setSingleShot(true);
+    connect(&retry_, &QTimer::timeout, this, &Recorder::storeWaiting);
+    if (kept_.anyWaiting())
+        QTimer::singleShot(0, this, &Recorder::takeKeptGames);
+}
 
 Recorder::~Recorder() = default;
 
@@ -35,9 +43,44 @@ void Recorder::store(const game::Game &game, const std::vector<optimal::Decision
         finished.givenAway = optimal::givenAway(*analysis);
         finished.decisions = static_cast<int>(analysis->size());
     }
-    const bool stored = history().store(finished).has_value();
+    waiting_.push_back({std::move(finished), std::nullopt});
+    storeWaiting();
+}
+
+void Recorder::takeKeptGames()
+{
+    for (PendingGames::Pending &kept : kept_.waiting()) {
+        const bool known = std::ranges::any_of(waiting_, [&kept](const Waiting &waiting) { return waiting.file == kept.file; });
+        if (!known)
+            waiting_.push_back({std::move(kept.game), kept.file});
+    }
+    storeWaiting();
+}
+
+// The oldest first, until one fails; those left are kept in their files and
+// tried again later, unless the history cannot be used at all this run. A
+// game kept in a file may have been stored by another copy of the game that
+// found the file, or before a crash took the file's removal.
+void Recorder::storeWaiting()
+{
+    const auto storeOnce = [this](const Waiting &waiting) {
+        return (waiting.file ? history().storeOnce(waiting.game) : history().store(waiting.game)).has_value();
+    };
+    bool stored = false;
+    while (!waiting_.empty() && storeOnce(waiting_.front())) {
+        if (waiting_.front().file)
+            kept_.remove(*waiting_.front().file);
+        waiting_.erase(waiting_.begin());
+        stored = true;
+    }
+    for (Waiting &waiting : waiting_) {
+        if (!waiting.file)
+            waiting.file = kept_.keep(waiting.game);
+    }
+    if (!waiting_.empty() && history().mayTryAgain())
+        retry_.start(history().fault() == Fault::Locked ? LockedRetry : FailedRetry);
     tellProblem();
-    if (stored)
+    if (stored || !waiting_.empty())
         emit changed();
 }
 
@@ -57,7 +100,7 @@ void Recorder::openForStatistics()
 
 // A few games at a time, the next few after the window has taken its input;
 // the statistics follow once all are done. A game whose record cannot be
-// read is passed over.
+// read is passed over; while another program holds the file, the rest wait.
 void Recorder::analyseStored(qint64 after)
 {
     const optimal::Solver *solver = table_.solver();
@@ -69,7 +112,11 @@ void Recorder::analyseStored(qint64 after)
         if (!stored)
             continue;
         const std::vector<optimal::Decision> decisions = optimal::analyse(*solver, stored->record);
-        history().storeAnalysis(id, optimal::givenAway(decisions), static_cast<int>(decisions.size()));
+        if (!history().storeAnalysis(id, optimal::givenAway(decisions), static_cast<int>(decisions.size()))) {
+            if (history().fault() == Fault::Locked)
+                QTimer::singleShot(LockedRetry, this, [this, after] { analyseStored(after); });
+            return;
+        }
     }
     if (static_cast<int>(unanalysed.size()) == AnalysedAtOnce)
         QTimer::singleShot(0, this, [this, last = unanalysed.back()] { analyseStored(last); });
@@ -77,14 +124,16 @@ void Recorder::analyseStored(qint64 after)
         emit changed();
 }
 
-// Each problem once a run: the game plays on without the history.
+// Each problem once a run. A passing lock is not one: the game waits and
+// is stored once the lock is gone, and the statistics say that it waits.
 void Recorder::tellProblem()
 {
     const QString &problem = history().problem();
-    if (problem.isEmpty() || problem == problemTold_)
+    if (problem.isEmpty() || problem == problemTold_ || history().fault() == Fault::Locked)
         return;
     problemTold_ = problem;
-    emit this->problem(problem);
+    const QString waits = QStringLiteral(" Peli on tallessa ja tallennetaan pelihistoriaan, kun se onnistuu.");
+    emit this->problem(problem + (waiting_.empty() || !history().mayTryAgain() ? QString() : waits), history().problemDetail());
 }
 
 } // namespace history

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "gamehistory.h"
+#include "pendinggames.h"
 #include "solver/analysis.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace optimal {
@@ -20,10 +23,20 @@ namespace history {
 // Keeps every finished game in the history: each is stored as it ends, with
 // its analysis when the solver's table is at hand, and the games stored
 // without one are analysed once it is. The database is opened on first use.
+//
+// A game that cannot be stored at once (another program holds the file, the
+// disk is full) waits: in memory, and in a file of its own beside the
+// database in case the program ends first. Waiting games are tried again
+// while the game runs, and at the next start; each is stored once.
 class Recorder : public QObject {
     Q_OBJECT
 
 public:
+    // How often waiting games are tried again while another program holds
+    // the file, and otherwise.
+    static constexpr int LockedRetry = 500; // milliseconds
+    static constexpr int FailedRetry = 5000;
+
     Recorder(optimal::SolverTable &table, QString file = GameHistory::defaultFile(), QObject *parent = nullptr);
     ~Recorder() override;
 
@@ -36,20 +49,34 @@ public:
     // that have no analysis yet, now or once the table is ready.
     void openForStatistics();
 
+    // The finished games that wait to be stored.
+    int waitingGames() const { return static_cast<int>(waiting_.size()); }
+
 signals:
-    // A game was stored, or stored games analysed.
+    // A game was stored, or stored games analysed, or a game began to wait.
     void changed();
     // Something the player should hear of, once: the history cannot be
-    // used, or a damaged file was set aside.
-    void problem(const QString &text);
+    // used, a game could not be stored, or a damaged file was set aside.
+    // The detail is SQLite's own words, when it gave any.
+    void problem(const QString &text, const QString &detail);
 
 private:
+    struct Waiting {
+        StoredGame game;
+        std::optional<QString> file; // where it is kept, once written
+    };
+
+    void takeKeptGames();
+    void storeWaiting();
     void analyseStored(qint64 after = 0);
     void tellProblem();
 
     optimal::SolverTable &table_;
     QString file_;
+    PendingGames kept_;
     std::unique_ptr<GameHistory> history_;
+    std::vector<Waiting> waiting_;
+    QTimer retry_;
     QString problemTold_;
     bool analysing_ = false;
 };

@@ -3,12 +3,9 @@
 #include "statistics.h"
 
 #include "game/scoresheet.h"
-#include "game/sheetrows.h"
-#include "gamecolumns.h"
+#include "gamefigures.h"
 
 #include <QSqlQuery>
-#include <QStringList>
-#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -18,42 +15,31 @@ namespace history {
 
 namespace {
 
-struct PerGame {
-    std::vector<double> totals;
-    std::vector<double> givenAway;     // per decision, analysed games only
-    double givenAwaySum = 0.0;         // over the analysed games
-    double decisionSum = 0.0;
-    double lateGivenAwaySum = 0.0;     // over the analysed among the last games
-    double lateDecisionSum = 0.0;
+// Every game's figures, in the order played; the rows that hold no game
+// the rules allow are counted apart.
+struct Read {
+    std::vector<GameFigures> games;
+    std::vector<qint64> leftOut;
+    QSqlError error;
 };
 
-// Every game's total and analysis, in the order played.
-PerGame perGame(const QSqlDatabase &database)
+Read readGames(const QSqlDatabase &database)
 {
-    PerGame games;
+    Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    query.exec(QStringLiteral("SELECT %1, %2, %3 FROM games ORDER BY %4").arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Id));
-    std::vector<std::pair<double, double>> analysed; // by game: given away, decisions; decisions 0 when not analysed
+    if (!query.exec(GameFigures::query())) {
+        read.error = query.lastError();
+        return read;
+    }
     while (query.next()) {
-        games.totals.push_back(query.value(0).toDouble());
-        const bool isAnalysed = !query.value(1).isNull() && query.value(2).toInt() > 0;
-        analysed.emplace_back(isAnalysed ? query.value(1).toDouble() : 0.0, isAnalysed ? query.value(2).toDouble() : 0.0);
+        if (std::optional<GameFigures> game = GameFigures::fromRow(query))
+            read.games.push_back(*game);
+        else
+            read.leftOut.push_back(query.value(0).toLongLong());
     }
-    const std::size_t lateFrom = analysed.size() > Statistics::AverageOf ? analysed.size() - Statistics::AverageOf : 0;
-    for (std::size_t game = 0; game < analysed.size(); ++game) {
-        const auto [given, decisions] = analysed[game];
-        if (decisions == 0.0)
-            continue;
-        games.givenAway.push_back(given / decisions);
-        games.givenAwaySum += given;
-        games.decisionSum += decisions;
-        if (game >= lateFrom) {
-            games.lateGivenAwaySum += given;
-            games.lateDecisionSum += decisions;
-        }
-    }
-    return games;
+    read.error = query.lastError();
+    return read;
 }
 
 double medianOf(std::vector<double> values)
@@ -76,31 +62,62 @@ double standardDeviationOf(const std::vector<double> &values, double mean)
     return std::sqrt(squares / static_cast<double>(values.size() - 1));
 }
 
-std::vector<int> histogramOf(const std::vector<double> &totals)
+std::vector<int> histogramOf(const std::vector<GameFigures> &games)
 {
     std::vector<int> bins(static_cast<std::size_t>(game::ScoreSheet::highestTotal() / Statistics::BinWidth + 1), 0);
-    for (const double total : totals)
-        ++bins.at(std::clamp<std::size_t>(static_cast<std::size_t>(total) / Statistics::BinWidth, 0, bins.size() - 1));
+    for (const GameFigures &game : games)
+        ++bins.at(static_cast<std::size_t>(game.total / Statistics::BinWidth));
     return bins;
 }
 
-// The shares and the categories' means, worked out by the database.
-void readMeans(const QSqlDatabase &database, Statistics &statistics)
+// How often the bonus and a Yatzy came, and each category's mean. A Yatzy
+// scores in its row or gives nothing.
+void readShares(const std::vector<GameFigures> &games, Statistics &statistics)
 {
-    QStringList means;
-    for (const QString &category : categoryColumnNames())
-        means << QStringLiteral("AVG(%1)").arg(category);
-    // A Yatzy scores in its row or gives nothing.
-    const QString yatzy = categoryColumnNames().at(*game::categoryOf(game::Row::Yatzy));
-    QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games").arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(','))))
-        || !query.next())
-        return;
-    statistics.bonusRate = query.value(0).toDouble();
-    statistics.yatzyRate = query.value(1).toDouble();
-    statistics.assistedGames = query.value(2).toInt();
-    for (int category = 0; category < game::CategoryCount; ++category)
-        statistics.categoryMeans.at(static_cast<std::size_t>(category)) = query.value(3 + category).toDouble();
+    const std::size_t yatzy = static_cast<std::size_t>(*game::categoryOf(game::Row::Yatzy));
+    std::array<double, game::CategoryCount> sums{};
+    int bonuses = 0;
+    int yatzies = 0;
+    for (const GameFigures &game : games) {
+        bonuses += game.bonus > 0 ? 1 : 0;
+        yatzies += game.scores.at(yatzy) > 0 ? 1 : 0;
+        statistics.assistedGames += game.assisted ? 1 : 0;
+        for (std::size_t category = 0; category < sums.size(); ++category)
+            sums.at(category) += game.scores.at(category);
+    }
+    const double count = static_cast<double>(games.size());
+    statistics.bonusRate = bonuses / count;
+    statistics.yatzyRate = yatzies / count;
+    for (std::size_t category = 0; category < sums.size(); ++category)
+        statistics.categoryMeans.at(category) = sums.at(category) / count;
+}
+
+// The points given away per decision, over every analysed game and over the
+// analysed among the last few, and game by game.
+void readGivenAway(const std::vector<GameFigures> &games, Statistics &statistics)
+{
+    const std::size_t lateFrom = games.size() > Statistics::AverageOf ? games.size() - Statistics::AverageOf : 0;
+    double givenAway = 0.0;
+    double decisions = 0.0;
+    double lateGivenAway = 0.0;
+    double lateDecisions = 0.0;
+    for (std::size_t at = 0; at < games.size(); ++at) {
+        const GameFigures &game = games[at];
+        if (!game.givenAway)
+            continue;
+        statistics.givenAway.push_back(*game.givenAway / *game.decisions);
+        givenAway += *game.givenAway;
+        decisions += *game.decisions;
+        if (at >= lateFrom) {
+            lateGivenAway += *game.givenAway;
+            lateDecisions += *game.decisions;
+        }
+    }
+    if (decisions > 0.0)
+        statistics.givenAwayPerDecision = givenAway / decisions;
+    if (lateDecisions > 0.0)
+        statistics.givenAwayPerDecisionLately = lateGivenAway / lateDecisions;
+    statistics.givenAwayAverage = movingAverage(statistics.givenAway, Statistics::AverageOf);
 }
 
 } // namespace
@@ -122,24 +139,23 @@ std::vector<double> movingAverage(const std::vector<double> &values, int window)
 Statistics Statistics::of(const QSqlDatabase &database)
 {
     Statistics statistics;
-    PerGame games = perGame(database);
-    statistics.games = static_cast<int>(games.totals.size());
-    if (statistics.games == 0)
+    Read read = readGames(database);
+    statistics.leftOut = std::move(read.leftOut);
+    statistics.error = read.error;
+    const std::vector<GameFigures> &games = read.games;
+    statistics.games = static_cast<int>(games.size());
+    if (games.empty())
         return statistics;
-    statistics.mean = std::accumulate(games.totals.begin(), games.totals.end(), 0.0) / statistics.games;
-    statistics.median = medianOf(games.totals);
-    statistics.best = static_cast<int>(*std::max_element(games.totals.begin(), games.totals.end()));
-    statistics.standardDeviation = standardDeviationOf(games.totals, statistics.mean);
-    readMeans(database, statistics);
-    if (games.decisionSum > 0.0)
-        statistics.givenAwayPerDecision = games.givenAwaySum / games.decisionSum;
-    if (games.lateDecisionSum > 0.0)
-        statistics.givenAwayPerDecisionLately = games.lateGivenAwaySum / games.lateDecisionSum;
-    statistics.histogram = histogramOf(games.totals);
-    statistics.totalsAverage = movingAverage(games.totals, AverageOf);
-    statistics.totals = std::move(games.totals);
-    statistics.givenAwayAverage = movingAverage(games.givenAway, AverageOf);
-    statistics.givenAway = std::move(games.givenAway);
+    for (const GameFigures &game : games)
+        statistics.totals.push_back(game.total);
+    statistics.mean = std::accumulate(statistics.totals.begin(), statistics.totals.end(), 0.0) / statistics.games;
+    statistics.median = medianOf(statistics.totals);
+    statistics.best = std::ranges::max_element(games, {}, &GameFigures::total)->total;
+    statistics.standardDeviation = standardDeviationOf(statistics.totals, statistics.mean);
+    readShares(games, statistics);
+    readGivenAway(games, statistics);
+    statistics.histogram = histogramOf(games);
+    statistics.totalsAverage = movingAverage(statistics.totals, AverageOf);
     return statistics;
 }
 

@@ -5,6 +5,7 @@
 #include "game/sheetrows.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 
 #include <array>
 #include <optional>
@@ -14,7 +15,8 @@ namespace history {
 
 // What the history says about the player: the figures over every stored
 // game, and the series behind the pictures, one value a game in the order
-// played.
+// played. A row that is not a game the rules allow is left out of all of
+// them, and counted.
 struct Statistics {
     static constexpr int BinWidth = 10;       // points per bar of the histogram
     static constexpr int AverageOf = 20;      // games in the moving average and in "lately"
@@ -38,6 +40,11 @@ struct Statistics {
     std::vector<double> totalsAverage;   // their moving average
     std::vector<double> givenAway;       // per decision, each analysed game's
     std::vector<double> givenAwayAverage;
+
+    // The rows left out, by their ids.
+    std::vector<qint64> leftOut;
+    // Why the games could not all be read; no error when they were.
+    QSqlError error;
 
     // Reads every game of the history's database.
     static Statistics of(const QSqlDatabase &database);

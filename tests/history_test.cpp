@@ -8,17 +8,23 @@
 #include "game/game.h"
 #include "game/recordtext.h"
 #include "history/gamehistory.h"
+#include "history/gamecolumns.h"
+#include "history/gamescsv.h"
 #include "history/statistics.h"
 #include "scriptedfaces.h"
 #include "smallfilesystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <numeric>
 
 using history::GameHistory;
 using history::StoredGame;
@@ -161,35 +167,45 @@ private slots:
             QCOMPARE(QString::fromStdString(game::recordText(*record)), text);
     }
 
-    // A damaged file is moved aside, byte for byte, with its journal, and
-    // the game goes into a new one.
+    // A damaged file is found before anything is written into it, and moved
+    // aside byte for byte, with its journal; the game goes into a new one.
+    // A file in the rollback journal shows whether the check came before the
+    // switch to WAL, which rewrites the header.
     void aDamagedFileIsSetAside_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::addRow("no database at all") << "text";
-        QTest::addRow("cut short") << "cut";
-        QTest::addRow("a page overwritten") << "page";
+        QTest::addColumn<int>("games");
+        QTest::addColumn<QString>("journal");
+        QTest::addRow("no database at all") << "text" << 200 << "wal";
+        QTest::addRow("cut short") << "cut" << 200 << "wal";
+        QTest::addRow("the table's first page overwritten") << "first" << 200 << "wal";
+        QTest::addRow("a page amid the games overwritten") << "middle" << 400 << "wal";
+        QTest::addRow("a page overwritten, rollback journal") << "middle" << 400 << "delete";
     }
 
     void aDamagedFileIsSetAside()
     {
         QFETCH(QString, damage);
+        QFETCH(int, games);
+        QFETCH(QString, journal);
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("games.sqlite"));
         {
             GameHistory history(file);
-            for (int n = 0; n < 200; ++n)
+            for (int n = 0; n < games; ++n)
                 QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
         }
         Peek(file).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        Peek(file).exec(QStringLiteral("PRAGMA journal_mode = %1").arg(journal));
         QByteArray bytes = readAll(file);
-        QVERIFY(bytes.size() > 8 * 4096);
+        const qsizetype pages = bytes.size() / 4096;
+        QVERIFY(pages > 8);
         if (damage == QLatin1String("text"))
             bytes = QByteArray("Tämä ei ole tietokanta.\n").repeated(100);
         else if (damage == QLatin1String("cut"))
             bytes.truncate(bytes.size() / 2 + 100);
         else
-            bytes.replace(4096, 4096, QByteArray(4096, '\x5a'));
+            bytes.replace(damage == QLatin1String("first") ? 4096 : pages / 2 * 4096, 4096, QByteArray(4096, '\x5a'));
         QVERIFY(writeAll(file, bytes));
 
         GameHistory history(file);
@@ -200,6 +216,33 @@ private slots:
         QCOMPARE(readAll(history.setAsideFile()), bytes);
         QVERIFY(history.problem().contains(QStringLiteral("vioittunut")));
         QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+        QCOMPARE(Peek(file).value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // Damage that comes while the history is open is not taken for fewer
+    // games: the statistics and the export say they could not read them all.
+    void damageFoundWhileReadingIsSaid()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        {
+            GameHistory history(file);
+            for (int n = 0; n < 400; ++n)
+                QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        }
+        Peek(file).exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        GameHistory history(file);
+        QVERIFY(history.open());
+        QByteArray bytes = readAll(file);
+        const qsizetype pages = bytes.size() / 4096;
+        bytes.replace(pages / 4 * 4096, pages / 2 * 4096, QByteArray(pages / 2 * 4096, '\x5a')); // both the table's pages and its index's
+        QVERIFY(writeAll(file, bytes));
+
+        const history::Statistics figures = history::Statistics::of(history.database());
+        QVERIFY(figures.error.isValid());
+        QCOMPARE(history::faultOf(figures.error, file), history::Fault::Damaged);
+        const auto csv = history::gamesCsv(history.database());
+        QVERIFY(std::holds_alternative<QSqlError>(csv));
     }
 
     // Where the history cannot be kept, storing fails and says why; nothing
@@ -207,14 +250,16 @@ private slots:
     void anUnusableHistory_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addRow("the folder is a file") << "folder";
-        QTest::addRow("the file is a folder") << "file";
-        QTest::addRow("a newer schema") << "newer";
+        QTest::addColumn<QString>("cause");
+        QTest::addRow("the folder is a file") << "folder" << "Kansiota";
+        QTest::addRow("the file is a folder") << "file" << "ei ole tavallinen tiedosto";
+        QTest::addRow("a newer schema") << "newer" << "uudempi versio";
     }
 
     void anUnusableHistory()
     {
         QFETCH(QString, what);
+        QFETCH(QString, cause);
         QTemporaryDir folder;
         QString file = folder.filePath(QStringLiteral("silmuri/games.sqlite"));
         if (what == QLatin1String("folder")) {
@@ -231,8 +276,59 @@ private slots:
         QVERIFY(!history.store(storedGame({{6, 5, 4, 3, 1}})));
         QVERIFY(!history.isAvailable());
         QVERIFY2(history.problem().startsWith(QStringLiteral("Pelihistoriaa ei voi käyttää")), qPrintable(history.problem()));
+        QVERIFY2(history.problem().contains(cause), qPrintable(history.problem()));
         QVERIFY(history.setAsideFile().isEmpty());
         QCOMPARE(readAll(file), before);
+    }
+
+    // A failure says its cause in Finnish, with SQLite's own words apart as
+    // a detail; a passing lock leaves the history to be used again.
+    void aFailureSaysItsCause_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("cause");
+        QTest::addRow("a full disk") << "full" << "Levy on täynnä.";
+        QTest::addRow("a folder it may not write") << "readonly" << "ei ole luku- tai kirjoitusoikeutta";
+        QTest::addRow("another program's lock") << "locked" << "Toinen ohjelma pitää tiedostoa";
+    }
+
+    void aFailureSaysItsCause()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        SmallFileSystem disk(folder.path(), QStringLiteral("2m"));
+        if (what == QLatin1String("full") && !disk.isMounted())
+            QSKIP("A full disk needs a file system of its own; a limit on the file's size fails writes otherwise.");
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        {
+            GameHistory history(file);
+            QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        }
+        std::optional<Peek> lock;
+        if (what == QLatin1String("full")) {
+            disk.leaveRoom(0);
+        } else if (what == QLatin1String("readonly")) {
+            QVERIFY(disk.makeReadOnly());
+        } else {
+            lock.emplace(file);
+            QVERIFY(lock->exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        }
+
+        GameHistory history(file);
+        bool failed = false;
+        for (int n = 0; n < 50 && !failed; ++n)
+            failed = !history.store(storedGame({{6, 5, 4, 3, 1}}));
+        QVERIFY(failed);
+        QVERIFY2(history.problem().contains(cause), qPrintable(history.problem()));
+        QVERIFY(!history.problemDetail().isEmpty());
+        QVERIFY2(!history.problem().contains(history.problemDetail()), qPrintable(history.problem()));
+        QCOMPARE(history.mayTryAgain(), what != QLatin1String("readonly"));
+        if (lock) {
+            QVERIFY(lock->exec(QStringLiteral("COMMIT")));
+            QVERIFY2(history.store(storedGame({{6, 5, 4, 3, 1}})), qPrintable(history.problem()));
+            QVERIFY(history.problem().isEmpty());
+        }
     }
 
     // A database of the first schema, which had no count of decisions, is
@@ -331,7 +427,7 @@ private slots:
             storedGame({{1, 1, 2, 3, 4}}),
             storedGame({{2, 2, 2, 2, 2}}, 30.0, 40),
             storedGame({{1, 2, 3, 4, 5}}),
-            storedGame({{6, 6, 6, 6, 6}}, 10.0, 60),
+            storedGame({{6, 6, 6, 6, 6}}, 10.0, 20),
         };
         std::vector<double> totals;
         for (const StoredGame &game : games) {
@@ -350,9 +446,9 @@ private slots:
         for (const double total : totals)
             squares += (total - mean) * (total - mean);
         QVERIFY(qFuzzyCompare(figures.standardDeviation, std::sqrt(squares / 3)));
-        QCOMPARE(figures.givenAwayPerDecision, std::optional(40.0 / 100));
-        QCOMPARE(figures.givenAwayPerDecisionLately, std::optional(40.0 / 100));
-        QCOMPARE(figures.givenAway, (std::vector<double>{30.0 / 40, 10.0 / 60}));
+        QCOMPARE(figures.givenAwayPerDecision, std::optional(40.0 / 60));
+        QCOMPARE(figures.givenAwayPerDecisionLately, std::optional(40.0 / 60));
+        QCOMPARE(figures.givenAway, (std::vector<double>{30.0 / 40, 10.0 / 20}));
         QCOMPARE(figures.yatzyRate, 0.5); // five twos and five sixes
         int bonuses = 0;
         for (const StoredGame &game : games)
@@ -365,6 +461,104 @@ private slots:
         QCOMPARE(histogramGames, 4);
         QCOMPARE(figures.histogram.at(static_cast<std::size_t>(sorted[3]) / 10), 1);
         QCOMPARE(figures.totalsAverage.back(), mean);
+    }
+
+    // A row that is not a game the rules allow is left out of every figure
+    // and counted; none of them is read as a number it is not.
+    void aRowThatIsNoGameIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addRow("a total beyond any number") << "total = 1e30";
+        QTest::addRow("the lowest integer") << "total = -2147483648";
+        QTest::addRow("a total in words") << "total = 'paljon'";
+        QTest::addRow("a total with a fraction") << "total = total + 0.5";
+        QTest::addRow("a total not the sum") << "total = total + 1";
+        QTest::addRow("points no throw gives") << "pair = 3, total = total - pair + 3";
+        QTest::addRow("more sixes than five dice") << "sixes = 36, total = total - sixes + 36";
+        QTest::addRow("a bonus without the upper sum") << "bonus = 50, total = total + 50";
+        QTest::addRow("given away in words") << "given_away = 'NaN'";
+        QTest::addRow("given away without end") << "given_away = 1e999";
+        QTest::addRow("given away below nothing") << "given_away = -1";
+        QTest::addRow("no decisions") << "decisions = 0";
+        QTest::addRow("decisions in words") << "decisions = 'x'";
+    }
+
+    void aRowThatIsNoGameIsLeftOut()
+    {
+        QFETCH(QString, change);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        const StoredGame good = storedGame({{2, 2, 3, 3, 3}, {4, 4, 5, 5, 6}}, 12.0, 40);
+        QVERIFY(history.store(good));
+        QVERIFY(history.store(good));
+        QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET %1 WHERE id = 2").arg(change)));
+
+        const history::Statistics figures = history::Statistics::of(history.database());
+        QVERIFY(!figures.error.isValid());
+        QCOMPARE(figures.games, 1);
+        QCOMPARE(figures.leftOut, std::vector<qint64>{2});
+        QCOMPARE(figures.mean, double(good.total));
+        QCOMPARE(figures.best, good.total);
+        QCOMPARE(figures.totals, std::vector<double>{double(good.total)});
+        QCOMPARE(std::accumulate(figures.histogram.begin(), figures.histogram.end(), 0), 1);
+        QCOMPARE(figures.givenAwayPerDecision, std::optional(12.0 / 40));
+        QCOMPARE(figures.givenAway, std::vector<double>{12.0 / 40});
+        QCOMPARE(figures.categoryMeans[0], double(good.scores[0]));
+    }
+
+    // Stored text with commas, quotes and line breaks comes back from
+    // Python's csv module field for field, every game one record.
+    void theCsvReadsBackAsStored()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        for (int n = 0; n < 9; ++n)
+            QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}, {2, 2, 2, 5, 5}}, n % 2 ? std::optional(n * 1.125) : std::nullopt, 40)));
+        QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET ended_at = 'a,b' WHERE id = 2")));
+        QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET record = 'sanoi \"hei\", ja' WHERE id = 4")));
+        QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET ended_at = 'rivi' || char(13, 10) || 'toinen' || char(10) WHERE id = 6")));
+        QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET record = '\"' WHERE id = 8")));
+
+        const auto csv = history::gamesCsv(history.database());
+        QVERIFY(std::holds_alternative<QByteArray>(csv));
+        const QByteArray &bytes = std::get<QByteArray>(csv);
+        QVERIFY(bytes.endsWith("\r\n"));
+        const QString exported = folder.filePath(QStringLiteral("pelit.csv"));
+        QVERIFY(writeAll(exported, bytes));
+
+        QProcess python;
+        python.start(QStringLiteral(SILMURI_PYTHON),
+                     {QStringLiteral("-c"), QStringLiteral("import csv, json, sys\n"
+                                                          "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                                          "    print(json.dumps(list(csv.reader(f, strict=True))))\n"),
+                      exported});
+        QVERIFY(python.waitForFinished(30000));
+        QCOMPARE(python.exitCode(), 0);
+        const QJsonArray records = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        QCOMPARE(records.size(), 1 + 9);
+        QStringList headings;
+        for (const history::GameColumn &column : history::gameColumns())
+            headings << column.heading;
+        QCOMPARE(records.at(0).toVariant().toStringList(), headings);
+        QCOMPARE(headings.first(), QStringLiteral("Nro"));
+
+        QSqlQuery stored(history.database());
+        QVERIFY(stored.exec(QStringLiteral("SELECT %1 FROM games ORDER BY id").arg(history::columnNames().join(QLatin1Char(',')))));
+        for (qsizetype game = 1; stored.next(); ++game) {
+            const QStringList fields = records.at(game).toVariant().toStringList();
+            QCOMPARE(fields.size(), headings.size());
+            for (int column = 0; column < fields.size(); ++column) {
+                const QVariant value = stored.value(column);
+                if (value.isNull())
+                    QVERIFY(fields.at(column).isEmpty());
+                else if (value.typeId() == QMetaType::Double)
+                    QCOMPARE(fields.at(column).toDouble(), value.toDouble());
+                else
+                    QCOMPARE(fields.at(column), value.toString());
+            }
+        }
     }
 
     void aMovingAverage()

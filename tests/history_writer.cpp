@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Stores games into the history's database given, as a copy of the game
 // does at each game's end: history_writer FILE GAMES. Every game is five
-// sixes in each category, one after the other.
+// sixes in each category, one after the other, and stored again while
+// another copy holds the file, as the game's recorder does.
 
 #include "game/game.h"
 #include "history/gamehistory.h"
+#include "history/recorder.h"
 #include "scriptedfaces.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
 
@@ -25,7 +28,13 @@ int main(int argc, char *argv[])
             game.throwDice(faces);
             game.recordIn(game::rowOf(category));
         }
-        if (!history.store(history::StoredGame::of(game, QDateTime::currentDateTimeUtc()))) {
+        const history::StoredGame stored = history::StoredGame::of(game, QDateTime::currentDateTimeUtc());
+        bool kept = history.store(stored).has_value();
+        while (!kept && history.fault() == history::Fault::Locked) {
+            QThread::msleep(history::Recorder::LockedRetry / 10);
+            kept = history.store(stored).has_value();
+        }
+        if (!kept) {
             std::fprintf(stderr, "%s\n", qPrintable(history.problem()));
             return 1;
         }

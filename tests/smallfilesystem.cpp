@@ -21,6 +21,8 @@ SmallFileSystem::SmallFileSystem(const QString &folder, const QString &size) : f
 SmallFileSystem::~SmallFileSystem()
 {
     makeRoom();
+    if (!mounted_)
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (mounted_)
         ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
 }
@@ -49,4 +51,11 @@ void SmallFileSystem::makeRoom()
         QFile::remove(filler());
     else
         ::setrlimit(RLIMIT_FSIZE, &previous_);
+}
+
+bool SmallFileSystem::makeReadOnly()
+{
+    if (mounted_)
+        return ::mount(nullptr, QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return ::geteuid() != 0 && QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
 }

@@ -288,7 +288,8 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 3 + 1);
-        QVERIFY(lines[0].startsWith("id,ended_at,total,assisted,given_away,decisions,ones,"));
+        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Neuvot,Annettu pois,Päätöksiä,Ykköset,"));
+        QVERIFY(lines[0].endsWith(",Bonus,Pelin kulku\r"));
         QCOMPARE(lines[3].split(',').at(2), QByteArray::number(totals.back()));
         QVERIFY(lines[4].isEmpty());
     }

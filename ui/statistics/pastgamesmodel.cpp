@@ -6,17 +6,19 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 
 PastGamesModel::PastGamesModel(QObject *parent) : QSqlQueryModel(parent) {}
 
-void PastGamesModel::refresh(const QSqlDatabase &database)
+QSqlError PastGamesModel::refresh(const QSqlDatabase &database, const std::vector<qint64> &leftOut)
 {
-    setQuery(history::pastGamesQuery(), database);
+    setQuery(history::pastGamesQuery(leftOut), database);
     const QStringList headers{QStringLiteral("Nro"), QStringLiteral("Päättyi"), QStringLiteral("Loppusumma"), QStringLiteral("Annettu pois"),
                               QStringLiteral("Päätöstä kohden"), QStringLiteral("Neuvot")};
     for (int column = 0; column < headers.size(); ++column)
         setHeaderData(column, Qt::Horizontal, headers.at(column));
+    return lastError();
 }
 
 qint64 PastGamesModel::gameId(int row) const

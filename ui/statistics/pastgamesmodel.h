@@ -4,7 +4,10 @@
 
 #include "history/pastgames.h"
 
+#include <QSqlError>
 #include <QSqlQueryModel>
+
+#include <vector>
 
 // The stored games for the statistics window's list, the latest first: when
 // each ended (in local time), its total, the points it gave away in all and
@@ -18,8 +21,9 @@ public:
 
     explicit PastGamesModel(QObject *parent = nullptr);
 
-    // Reads the list again from the database.
-    void refresh(const QSqlDatabase &database);
+    // Reads the list again from the database, without the rows whose ids
+    // are given; the error, when it could not be read.
+    QSqlError refresh(const QSqlDatabase &database, const std::vector<qint64> &leftOut);
     qint64 gameId(int row) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -107,8 +107,8 @@ QBoxLayout *titleRow(QLabel *title, QLabel *legend)
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(history::GameHistory &history, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), history_(history), table_(table), message_(new QLabel(this)),
+StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
+    : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table), message_(new QLabel(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("Tilastot"));
@@ -225,10 +225,20 @@ QWidget *StatisticsWindow::createGames()
     return page;
 }
 
-void StatisticsWindow::showMessage(const QString &text)
+void StatisticsWindow::showMessage(const QStringList &lines)
 {
-    message_->setText(text);
-    message_->setVisible(!text.isEmpty());
+    message_->setText(lines.join(QLatin1Char('\n')));
+    message_->setVisible(!lines.isEmpty());
+}
+
+QStringList StatisticsWindow::waitingLines()
+{
+    const int waiting = recorder_.waitingGames();
+    if (waiting == 0)
+        return {};
+    const QString games = waiting == 1 ? QStringLiteral("Yksi päättynyt peli odottaa pääsyä pelihistoriaan.")
+                                       : QStringLiteral("%1 päättynyttä peliä odottaa pääsyä pelihistoriaan.").arg(waiting);
+    return {games + QLatin1Char(' ') + history::faultText(history_.fault(), history_.file())};
 }
 
 void StatisticsWindow::showEvent(QShowEvent *event)
@@ -257,12 +267,21 @@ void StatisticsWindow::refresh()
         return;
     }
     stale_ = false;
+    QStringList lines = waitingLines();
     if (!history_.isAvailable()) {
-        showMessage(history_.problem());
+        showMessage(lines << history_.problem());
         return;
     }
     const history::Statistics figures = history::Statistics::of(history_.database());
-    showMessage(figures.games == 0 ? QStringLiteral("Yhtään peliä ei ole vielä päättynyt.") : QString());
+    if (figures.error.isValid())
+        lines << QStringLiteral("Kaikkia pelejä ei voitu lukea. %1").arg(history::faultText(history::faultOf(figures.error, history_.file()), history_.file()));
+    if (const auto leftOut = static_cast<int>(figures.leftOut.size()); leftOut > 0)
+        lines << (leftOut == 1 ? QStringLiteral("1 rivi ohitettiin virheellisenä.") : QStringLiteral("%1 riviä ohitettiin virheellisinä.").arg(leftOut));
+    if (figures.games == 0 && lines.isEmpty())
+        lines << QStringLiteral("Yhtään peliä ei ole vielä päättynyt.");
+    if (const QSqlError error = pastGames_->refresh(history_.database(), figures.leftOut); error.isValid())
+        lines << QStringLiteral("Päättyneiden pelien luetteloa ei voitu lukea. %1").arg(history::faultText(history::faultOf(error, history_.file()), history_.file()));
+    showMessage(lines);
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
     showFigure(Figure::Games, figures.assistedGames == 0 ? QString::number(figures.games)
                                                        : QStringLiteral("%1, joista neuvojen kanssa %2").arg(figures.games).arg(figures.assistedGames));
@@ -289,7 +308,6 @@ void StatisticsWindow::refresh()
     histogram_->showCounts(history::Statistics::BinWidth, figures.histogram);
     totals_->showSeries(figures.totals, figures.totalsAverage);
     learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
-    pastGames_->refresh(history_.database());
 }
 
 // The analysis opens in a window of its own, beside the list.
@@ -313,15 +331,28 @@ void StatisticsWindow::showAnalysis(int row)
     analysis->show();
 }
 
+// The file is written only when every game could be read, and then whole.
 void StatisticsWindow::exportGames()
 {
+    const QString title = Application::instance()->title();
+    if (!history_.open()) {
+        QMessageBox::warning(this, title, history_.problem());
+        return;
+    }
     const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Vie pelit CSV-tiedostoksi"), QStringLiteral("silmuri-pelit.csv"),
                                                       QStringLiteral("CSV-tiedostot (*.csv)"));
-    if (file.isEmpty() || !history_.isAvailable())
+    if (file.isEmpty())
         return;
+    const auto csv = history::gamesCsv(history_.database());
+    if (const auto *error = std::get_if<QSqlError>(&csv)) {
+        QMessageBox::warning(this, title,
+                             QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa %1 ei kirjoitettu. %2")
+                                 .arg(QDir::toNativeSeparators(file), history::faultText(history::faultOf(*error, history_.file()), history_.file())));
+        return;
+    }
     const auto target = files::replaceablePath(file);
-    if (!target || !files::replaceRegularFile(*target, history::gamesCsv(history_.database())))
-        QMessageBox::warning(this, Application::instance()->title(), QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.").arg(QDir::toNativeSeparators(file)));
+    if (!target || !files::replaceRegularFile(*target, std::get<QByteArray>(csv)))
+        QMessageBox::warning(this, title, QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.").arg(QDir::toNativeSeparators(file)));
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent *event)

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "history/gamehistory.h"
+#include "history/recorder.h"
 
 #include <QWidget>
 
@@ -27,6 +27,9 @@ class SolverTable;
 // and the points given away per decision game by game, the learning curve),
 // and the list of past games, each of which opens its analysis. Every figure
 // of a picture is also in a table or in the list. The games export to CSV.
+// Above them stands what the player should know of the history: games that
+// wait to be stored, rows left out as not games, games that could not be
+// read.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
@@ -34,7 +37,7 @@ public:
     // The figures of the first page.
     enum class Figure { Games, Mean, Median, Best, StandardDeviation, BonusRate, YatzyRate, GivenAway, GivenAwayLately };
 
-    StatisticsWindow(history::GameHistory &history, optimal::SolverTable &table, QWidget *parent = nullptr);
+    StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent = nullptr);
 
     // Reads the history again; while the window is hidden, once it shows.
     void refresh();
@@ -52,9 +55,11 @@ private:
     QWidget *createPictures();
     QWidget *createGames();
     void showFigure(Figure figure, const QString &text);
-    void showMessage(const QString &text);
+    void showMessage(const QStringList &lines);
+    QStringList waitingLines();
     void tableIsReady();
 
+    history::Recorder &recorder_;
     history::GameHistory &history_;
     optimal::SolverTable &table_;
 

@@ -238,7 +238,7 @@ void TFormYatzy::openStatistics()
 {
     if (!statistics_) {
         recorder_->openForStatistics();
-        statistics_ = new StatisticsWindow(recorder_->history(), *solverTable_, this);
+        statistics_ = new StatisticsWindow(*recorder_, *solverTable_, this);
         connect(recorder_, &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
     }
     statistics_->show();

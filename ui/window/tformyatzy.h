@@ -127,7 +127,7 @@ private:
     void markPlace();      // NaytaSijoitus
     void offerEntry();     // TarkistaParhaat
     void showTopResultButton();
-    void tellHistoryProblem(const QString &problem);
+    void tellHistoryProblem(const QString &problem, const QString &detail);
 
     void printPrintout(print::Printout printout);
 

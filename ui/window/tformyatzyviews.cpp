@@ -120,10 +120,13 @@ void TFormYatzy::showTopResultButton()
     ui_.PanelSulje->repaint();
 }
 
-// Each problem once a run: the game plays on without the history.
-void TFormYatzy::tellHistoryProblem(const QString &problem)
+// Each problem once a run: the game plays on without the history. SQLite's
+// own words, when there are any, are behind the box's details.
+void TFormYatzy::tellHistoryProblem(const QString &problem, const QString &detail)
 {
-    QMessageBox::warning(this, Application::instance()->title(), problem);
+    QMessageBox box(QMessageBox::Warning, Application::instance()->title(), problem, QMessageBox::Ok, this);
+    box.setDetailedText(detail);
+    box.exec();
 }
 
 // The top result prints only while its button is shown, that is while the

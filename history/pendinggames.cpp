@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pendinggames.h"
+
+#include "files/regularfile.h"
+#include "game/recordtext.h"
+#include "game/replay.h"
+#include "gamecolumns.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace history {
+
+namespace {
+
+const QString Suffix = QStringLiteral(".peli");
+
+} // namespace
+
+PendingGames::PendingGames(QString folder) : folder_(std::move(folder)) {}
+
+QString PendingGames::folderOf(const QString &historyFile)
+{
+    return historyFile + QStringLiteral(".pending");
+}
+
+QByteArray PendingGames::line(const StoredGame &game)
+{
+    return game.value(Column::EndedAt).toString().toUtf8() + (game.assisted ? " 1 " : " 0 ") + game.value(Column::Record).toString().toUtf8()
+           + '\n';
+}
+
+// The game is played again from its record, so that only a whole game the
+// rules allow is stored.
+std::optional<StoredGame> PendingGames::fromLine(const QByteArray &line)
+{
+    const QList<QByteArray> parts = line.trimmed().split(' ');
+    if (parts.size() < 3 || (parts.at(1) != "0" && parts.at(1) != "1"))
+        return std::nullopt;
+    const QDateTime endedAt = QDateTime::fromString(QString::fromLatin1(parts.at(0)), Qt::ISODate);
+    const std::optional<game::GameRecord> record = game::recordFromText(line.trimmed().sliced(parts.at(0).size() + 3).toStdString());
+    if (!endedAt.isValid() || !record)
+        return std::nullopt;
+    try {
+        const game::Game played = game::replay(*record);
+        if (!played.isOver())
+            return std::nullopt;
+        StoredGame game = StoredGame::of(played, endedAt);
+        game.assisted = parts.at(1) == "1";
+        return game;
+    } catch (const std::invalid_argument &) {
+        return std::nullopt;
+    }
+}
+
+// The file is named by its contents, so that the same game kept twice is
+// one file.
+std::optional<QString> PendingGames::keep(const StoredGame &game) const
+{
+    const QByteArray text = line(game);
+    const QString file = folder_ + QLatin1Char('/') + QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()) + Suffix;
+    if (!QDir().mkpath(folder_) || !files::replaceRegularFile(file, text))
+        return std::nullopt;
+    return file;
+}
+
+std::vector<PendingGames::Pending> PendingGames::waiting() const
+{
+    std::vector<Pending> games;
+    const QFileInfoList found = QDir(folder_).entryInfoList({QLatin1Char('*') + Suffix}, QDir::Files);
+    for (const QFileInfo &info : found) {
+        const files::FileContents contents = files::readRegularFile(info.filePath());
+        if (contents.status != files::FileContents::Status::Read)
+            continue;
+        if (std::optional<StoredGame> game = fromLine(contents.bytes))
+            games.push_back({info.filePath(), std::move(*game)});
+    }
+    std::ranges::sort(games, {}, [](const Pending &pending) { return pending.game.endedAt; });
+    return games;
+}
+
+bool PendingGames::anyWaiting() const
+{
+    return !QDir(folder_).entryList({QLatin1Char('*') + Suffix}, QDir::Files).isEmpty();
+}
+
+void PendingGames::remove(const QString &file) const
+{
+    QFile::remove(file);
+}
+
+} // namespace history

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "storedgame.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace history {
+
+// Finished games that could not be stored yet, each in a small file of its
+// own in a folder beside the database (games.sqlite.pending/), so that a
+// game is kept even when the program ends before the database can be
+// written: it is stored at the next start. A file holds one line: when the
+// game ended (ISO 8601, UTC), 1 or 0 for live advice, and the game's record,
+// separated by spaces. The history stores a game only once, so a file whose
+// game was stored before the file could be removed does no harm.
+class PendingGames {
+public:
+    explicit PendingGames(QString folder);
+
+    // The folder beside the history's file.
+    static QString folderOf(const QString &historyFile);
+
+    struct Pending {
+        QString file;
+        StoredGame game;
+    };
+
+    // Writes the game into a file of its own; the file, or nothing when it
+    // could not be written.
+    std::optional<QString> keep(const StoredGame &game) const;
+    // The games waiting, the oldest first; a file that does not hold a whole
+    // game is passed over.
+    std::vector<Pending> waiting() const;
+    // Whether any file waits, without reading one.
+    bool anyWaiting() const;
+    void remove(const QString &file) const;
+
+    // The line that a game is kept as, and the game that a line holds.
+    static QByteArray line(const StoredGame &game);
+    static std::optional<StoredGame> fromLine(const QByteArray &line);
+
+private:
+    QString folder_;
+};
+
+} // namespace history
