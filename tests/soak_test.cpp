@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -69,6 +70,9 @@ enum Input {
     AltH,
     AltA,
     F1Key,
+    F2Key,
+    F3Key,
+    ClickSideWindow,
     CtrlL,
     CtrlT,
     Wait,
@@ -96,6 +100,9 @@ constexpr std::array<InputKind, InputCount> Inputs = {{
     {"Alt+H", 50},
     {"Alt+A", 5},
     {"F1", 8},
+    {"F2", 8},
+    {"F3", 8},
+    {"click in the advisor, the statistics or an analysis", 40},
     {"Ctrl+L", 5},
     {"Ctrl+T", 5},
     {"wait", 40},
@@ -356,6 +363,15 @@ private:
         case AltH: pressKey(Qt::Key_H, Qt::AltModifier); break;
         case AltA: pressKey(Qt::Key_A, Qt::AltModifier); break;
         case F1Key: pressKey(Qt::Key_F1); break;
+        case F2Key: pressKey(Qt::Key_F2); break;
+        case F3Key: pressKey(Qt::Key_F3); break;
+        case ClickSideWindow: {
+            QWidget *window = sideWindow();
+            if (!window)
+                return;
+            clickAt(window, pointIn(window->rect()));
+            break;
+        }
         case CtrlL: pressKey(Qt::Key_L, Qt::ControlModifier); break;
         case CtrlT: pressKey(Qt::Key_T, Qt::ControlModifier); break;
         case Wait: QTest::qWait(pick(151)); break;
@@ -376,6 +392,18 @@ private:
         while (!recentInputs_.empty() && recentInputs_.front().first < now - RecentMilliseconds)
             recentInputs_.pop_front();
         recentInputs_.emplace_back(now, QStringLiteral("%1 %2").arg(step_).arg(Inputs.at(input).name));
+    }
+
+    // One of the game's other windows that is open: the advisor, the
+    // statistics or a past game's analysis.
+    QWidget *sideWindow()
+    {
+        std::vector<QWidget *> open;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window != &game_->form() && window->window() != helpWindow() && !qobject_cast<QDialog *>(window))
+                open.push_back(window);
+        }
+        return open.empty() ? nullptr : open.at(static_cast<std::size_t>(pick(static_cast<int>(open.size()))));
     }
 
     // A row still to be recorded; any row once the sheet is full.
@@ -452,6 +480,8 @@ private:
             answerNameDialog(name);
         else if (auto *box = qobject_cast<QMessageBox *>(dialog))
             answerMessageBox(box);
+        else if (auto *files = qobject_cast<QFileDialog *>(dialog))
+            files->reject(); // the statistics' export
         else {
             fail(QStringLiteral("an unknown dialog came up: %1").arg(describe(dialog)));
             dialog->reject();

@@ -4,9 +4,11 @@
 // unusable history told once while play goes on, and the statistics window
 // with its figures, its list of past games, their analysis and the export.
 
+#include "filebytes.h"
 #include "gamewindow.h"
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
+#include "history/pendinggames.h"
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/shared/figuretable.h"
@@ -18,6 +20,7 @@
 
 #include <array>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -85,12 +89,103 @@ bool everyGameAnalysed(const QString &file)
                            TableWait);
 }
 
+// The longest time the event loop went without running a timer due every
+// few milliseconds: the longest the window left input unanswered.
+class UnansweredMoments : public QObject {
+public:
+    UnansweredMoments()
+    {
+        connect(&tick_, &QTimer::timeout, this, [this] { longest_ = std::max(longest_, clock_.restart()); });
+        tick_.start(5);
+        clock_.start();
+    }
+    qint64 longest() const { return longest_; }
+
+private:
+    QTimer tick_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
+// Every category of a game but the last, Yatzy, recorded.
+void playAllButTheLast(GameWindow &game)
+{
+    constexpr int Yatzy = 16;
+    for (int row = 0; row < Yatzy; ++row) {
+        if (row == 6 || row == 7)
+            continue;
+        game.throwDice({1, 1, 1, 1, 1});
+        game.pressScore(row);
+    }
+}
+
+QStringList waitingFiles(const QString &history)
+{
+    return QDir(history::PendingGames::folderOf(history)).entryList(QDir::Files);
+}
+
 } // namespace
 
 class StatisticsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Another program holds the history's file with BEGIN EXCLUSIVE for 5 s
+    // across a game's last recording: the window answers throughout, and the
+    // game waits, in a file too, until it is stored once the lock is gone;
+    // or, when the game is closed meanwhile, at its next start.
+    void aLockedHistoryLosesNoGameAndHoldsNoInput_data()
+    {
+        QTest::addColumn<bool>("inUse"); // false: the other program makes the file
+        QTest::addColumn<bool>("closed");
+        QTest::addRow("a history in use") << true << false;
+        QTest::addRow("a file being made") << false << false;
+        QTest::addRow("closed during the lock") << true << true;
+    }
+
+    void aLockedHistoryLosesNoGameAndHoldsNoInput()
+    {
+        QFETCH(bool, inUse);
+        QFETCH(bool, closed);
+        QTemporaryDir folder;
+        const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
+        auto game = std::make_unique<GameWindow>(folder.path(), folder.path());
+        if (inUse) {
+            game->playGame({6, 6, 6, 5, 5});
+            QTest::mouseClick(static_cast<QWidget *>(game->buttonUusi()), Qt::LeftButton);
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
+        playAllButTheLast(*game);
+
+        QProcess locker;
+        locker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/history_locker"), {file, QStringLiteral("5000")});
+        QVERIFY(locker.waitForReadyRead(10000));
+        QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
+        UnansweredMoments moments;
+        game->throwDice({1, 1, 1, 1, 1});
+        game->pressScore(16);
+        QVERIFY(game->engine().isOver());
+        QCOMPARE(waitingFiles(file).size(), 1);
+        if (closed) {
+            game.reset();
+        } else {
+            QTest::mouseClick(static_cast<QWidget *>(game->buttonUusi()), Qt::LeftButton);
+            game->throwDice({2, 2, 3, 3, 4});
+            QCOMPARE(game->engine().throwsMade(), 1);
+        }
+        QVERIFY(locker.state() == QProcess::Running);
+        QVERIFY(locker.waitForFinished(15000));
+        QCOMPARE(locker.exitCode(), 0);
+        qInfo("The longest unanswered moment during the lock: %lld ms", moments.longest());
+        QVERIFY2(moments.longest() < 1000, qPrintable(QString::number(moments.longest())));
+
+        if (closed)
+            game = std::make_unique<GameWindow>(folder.path(), folder.path());
+        QTRY_VERIFY_WITH_TIMEOUT(waitingFiles(file).isEmpty(), 5000);
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), inUse ? 2 : 1);
+        QCOMPARE(peek(file, QStringLiteral("SELECT yatzy FROM games ORDER BY id DESC")).toInt(), 50);
+    }
+
     // A past game whose record cannot be read opens no analysis, and the
     // window says why.
     void anUnreadableRecordOpensNoAnalysis()
@@ -229,6 +324,69 @@ private slots:
         QVERIFY(openStatistics(game));
         QVERIFY(QTest::qWaitFor([&] { return !peek(file, QStringLiteral("SELECT decisions FROM games WHERE id = 1000")).isNull(); }, TableWait));
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt(), 25);
+    }
+
+    // Rows that are no game are left out of the figures, the pictures and
+    // the list, and counted; no figure shows nan, inf or a negative total.
+    void rowsThatAreNoGameAreLeftOutAndCounted()
+    {
+        GameWindow game;
+        game.playGame({6, 6, 6, 5, 5});
+        const QString file = historyFile(game);
+        const QString columns = history::storedColumnNames().join(QLatin1Char(','));
+        for (const char *change : {"total = 1e30", "given_away = 1e999, decisions = 0", "total = -5"}) {
+            QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1) SELECT %1 FROM games WHERE id = 1").arg(columns)));
+            QVERIFY(exec(file, QStringLiteral("UPDATE games SET %1 WHERE id = (SELECT MAX(id) FROM games)").arg(QLatin1String(change))));
+        }
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        QVERIFY(everyGameAnalysed(file));
+        auto *message = statistics->findChild<QLabel *>(QStringLiteral("LabelViesti"));
+        QTRY_VERIFY(message->text().contains(QStringLiteral("3 riviä ohitettiin virheellisinä.")));
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("1"));
+        QCOMPARE(figure(statistics, "LukuParas"), QString::number(game.engine().total()));
+        for (const QLabel *label : statistics->findChildren<QLabel *>()) {
+            if (!label->objectName().startsWith(QStringLiteral("Luku")))
+                continue;
+            for (const QString &wrong : {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-"), QStringLiteral("−")})
+                QVERIFY2(!label->text().contains(wrong, Qt::CaseInsensitive), qPrintable(label->text()));
+        }
+        QCOMPARE(statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"))->model()->rowCount(), 1);
+        QCOMPARE(statistics->findChild<SeriesChart *>(QStringLiteral("KuvaLoppusummat"))->values(), std::vector<double>{double(game.engine().total())});
+    }
+
+    // Pages damaged while the game runs: the statistics say they could not
+    // read every game, and the export writes no file rather than part of one.
+    void damageFoundWhileReadingLeavesNoPartialExport()
+    {
+        GameWindow game;
+        game.playGame({6, 6, 6, 5, 5});
+        const QString file = historyFile(game);
+        QVERIFY(peek(file, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).isValid());
+        QByteArray bytes = readAll(file);
+        QVERIFY(bytes.size() >= 3 * 4096);
+        bytes.replace(4096, bytes.size() - 4096, QByteArray(bytes.size() - 4096, '\x5a'));
+        QVERIFY(writeAll(file, bytes));
+
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        auto *message = statistics->findChild<QLabel *>(QStringLiteral("LabelViesti"));
+        QVERIFY2(message->text().contains(QStringLiteral("Kaikkia pelejä ei voitu lukea. Tiedosto")), qPrintable(message->text()));
+        QVERIFY(message->text().contains(QStringLiteral("on vioittunut.")));
+
+        const QString exported = game.configFolder() + QStringLiteral("/pelit.csv");
+        game.answerNextDialog([&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(exported);
+            QMetaObject::invokeMethod(files, "accept");
+            game.answerNextDialog([&](QDialog *box) {
+                const SeenBox seen = GameWindow::pressOk(box);
+                QVERIFY2(seen.text.startsWith(QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa")), qPrintable(seen.text));
+            });
+        });
+        QTest::mouseClick(statistics->findChild<QPushButton *>(QStringLiteral("ButtonVie")), Qt::LeftButton);
+        QVERIFY(!QFileInfo::exists(exported));
     }
 
     // Three games: the figures, the list, a past game's analysis and the
