@@ -101,6 +101,8 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     clock.start();
     recorder.history().open();
+    std::printf("check-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    clock.restart();
     StatisticsWindow window(recorder, table);
     window.show();
     QCoreApplication::processEvents();

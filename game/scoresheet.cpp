@@ -12,9 +12,6 @@ namespace game {
 
 namespace {
 
-// The most that one category scores: a Yatzy.
-constexpr int MostInOneCategory = 50;
-
 // Every throw of five dice once, with its faces in rising order: a rule
 // scores the faces whatever order the dice show them in.
 void forEachThrow(const std::function<void(const Faces &)> &visit, Faces &faces, int die = 1, int lowest = LowestFace)

@@ -19,6 +19,8 @@ class ScoreSheet {
 public:
     static constexpr int BonusThreshold = 63;
     static constexpr int BonusScore = 50;
+    // The most that one category scores: a Yatzy.
+    static constexpr int MostInOneCategory = 50;
     // The highest total the sheet allows: every category scored with its
     // best throw, and the bonus.
     static int highestTotal();

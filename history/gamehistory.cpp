@@ -4,6 +4,7 @@
 
 #include "files/userfolders.h"
 #include "gamecolumns.h"
+#include "soundgame.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -30,26 +31,33 @@ QStringList columnsSince(int version)
     return columns;
 }
 
-QString figuresIndex()
+// The figures that the statistics read, in the order played.
+QString indexedFigures()
 {
     QStringList columns{Column::Id, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, Column::Bonus};
     columns << categoryColumnNames();
-    return QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(columns.join(QStringLiteral(", ")));
+    return columns.join(QStringLiteral(", "));
 }
 
-// Step n brings the schema from version n - 1 to version n.
-QStringList schemaSteps()
+// Step n brings the schema from version n - 1 to version n, a statement or a
+// few at a time.
+std::vector<QStringList> schemaSteps()
 {
     return {
-        QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", "))),
+        {QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", ")))},
         // A step adds one column.
-        QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).constFirst(),
+        {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).constFirst()},
         // The statistics read every game's figures; an index that holds them
         // in the order played spares reading each game's record.
-        figuresIndex(),
+        {QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(indexedFigures())},
         // A game is looked for by its end before it is stored, so that one
         // stored again after a failure is not stored twice.
-        QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt),
+        {QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt)},
+        // The index holds only the rows that are games the rules allow,
+        // checked as each is written, so that the statistics need not check
+        // every row as they read it.
+        {QStringLiteral("DROP INDEX games_figures"),
+         QStringLiteral("CREATE INDEX games_sound_figures ON games (%1) WHERE %2").arg(indexedFigures(), soundGame())},
     };
 }
 
@@ -235,12 +243,14 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
         return {};
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failureOf(query.lastError());
-    const QStringList steps = schemaSteps();
+    const std::vector<QStringList> steps = schemaSteps();
     bool done = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
     const int version = done ? query.value(0).toInt() : 0;
     query.finish();
-    for (int step = version; done && step < SchemaVersion; ++step)
-        done = query.exec(steps.at(step));
+    for (int step = version; done && step < SchemaVersion; ++step) {
+        for (const QString &statement : steps.at(static_cast<std::size_t>(step)))
+            done = done && query.exec(statement);
+    }
     if (done && version < SchemaVersion)
         done = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (done && query.exec(QStringLiteral("COMMIT")))

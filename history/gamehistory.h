@@ -31,7 +31,7 @@ namespace history {
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
     // How long a step waits for another program's lock before it gives up.
     static constexpr int LockWait = 40; // milliseconds
 

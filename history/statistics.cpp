@@ -3,9 +3,12 @@
 #include "statistics.h"
 
 #include "game/scoresheet.h"
-#include "gamefigures.h"
+#include "gamecolumns.h"
+#include "soundgame.h"
 
 #include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -15,29 +18,44 @@ namespace history {
 
 namespace {
 
-// Every game's figures, in the order played; the rows that hold no game
-// the rules allow are counted apart.
+// Every sound game's total and analysis, in the order played; the other
+// rows only by their ids.
 struct Read {
-    std::vector<GameFigures> games;
+    std::vector<double> totals;
+    std::vector<std::pair<double, int>> analysed; // given away and decisions, by game; 0 decisions when not analysed
     std::vector<qint64> leftOut;
     QSqlError error;
 };
 
+// The sound games are read through the index that holds only them; the
+// other rows are looked for only when there are any.
 Read readGames(const QSqlDatabase &database)
 {
     Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(GameFigures::query())) {
+    if (!query.exec(QStringLiteral("SELECT %1, %2, %3 FROM games WHERE %4 ORDER BY %5").arg(Column::Total, Column::GivenAway, Column::Decisions, soundGame(), Column::Id))) {
         read.error = query.lastError();
         return read;
     }
     while (query.next()) {
-        if (std::optional<GameFigures> game = GameFigures::fromRow(query))
-            read.games.push_back(*game);
-        else
-            read.leftOut.push_back(query.value(0).toLongLong());
+        read.totals.push_back(query.value(0).toInt());
+        const bool analysed = !query.value(1).isNull() && !query.value(2).isNull();
+        read.analysed.emplace_back(analysed ? query.value(1).toDouble() : 0.0, analysed ? query.value(2).toInt() : 0);
     }
+    read.error = query.lastError();
+    if (read.error.isValid() || !query.exec(QStringLiteral("SELECT COUNT(*) FROM games")) || !query.next()) {
+        read.error = read.error.isValid() ? read.error : query.lastError();
+        return read;
+    }
+    if (query.value(0).toLongLong() == static_cast<qlonglong>(read.totals.size()))
+        return read;
+    if (!query.exec(QStringLiteral("SELECT %1 FROM games WHERE NOT %2 ORDER BY %1").arg(Column::Id, soundGame()))) {
+        read.error = query.lastError();
+        return read;
+    }
+    while (query.next())
+        read.leftOut.push_back(query.value(0).toLongLong());
     read.error = query.lastError();
     return read;
 }
@@ -62,55 +80,55 @@ double standardDeviationOf(const std::vector<double> &values, double mean)
     return std::sqrt(squares / static_cast<double>(values.size() - 1));
 }
 
-std::vector<int> histogramOf(const std::vector<GameFigures> &games)
+std::vector<int> histogramOf(const std::vector<double> &totals)
 {
     std::vector<int> bins(static_cast<std::size_t>(game::ScoreSheet::highestTotal() / Statistics::BinWidth + 1), 0);
-    for (const GameFigures &game : games)
-        ++bins.at(static_cast<std::size_t>(game.total / Statistics::BinWidth));
+    for (const double total : totals)
+        ++bins.at(static_cast<std::size_t>(total) / Statistics::BinWidth);
     return bins;
 }
 
-// How often the bonus and a Yatzy came, and each category's mean. A Yatzy
-// scores in its row or gives nothing.
-void readShares(const std::vector<GameFigures> &games, Statistics &statistics)
+// How often the bonus and a Yatzy came, and each category's mean, worked out
+// by the database over the sound games. A Yatzy scores in its row or gives
+// nothing.
+QSqlError readShares(const QSqlDatabase &database, Statistics &statistics)
 {
-    const std::size_t yatzy = static_cast<std::size_t>(*game::categoryOf(game::Row::Yatzy));
-    std::array<double, game::CategoryCount> sums{};
-    int bonuses = 0;
-    int yatzies = 0;
-    for (const GameFigures &game : games) {
-        bonuses += game.bonus > 0 ? 1 : 0;
-        yatzies += game.scores.at(yatzy) > 0 ? 1 : 0;
-        statistics.assistedGames += game.assisted ? 1 : 0;
-        for (std::size_t category = 0; category < sums.size(); ++category)
-            sums.at(category) += game.scores.at(category);
-    }
-    const double count = static_cast<double>(games.size());
-    statistics.bonusRate = bonuses / count;
-    statistics.yatzyRate = yatzies / count;
-    for (std::size_t category = 0; category < sums.size(); ++category)
-        statistics.categoryMeans.at(category) = sums.at(category) / count;
+    QStringList means;
+    for (const QString &category : categoryColumnNames())
+        means << QStringLiteral("AVG(%1)").arg(category);
+    const QString yatzy = categoryColumnNames().at(*game::categoryOf(game::Row::Yatzy));
+    QSqlQuery query(database);
+    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games WHERE %5")
+                        .arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(',')), soundGame()))
+        || !query.next())
+        return query.lastError();
+    statistics.bonusRate = query.value(0).toDouble();
+    statistics.yatzyRate = query.value(1).toDouble();
+    statistics.assistedGames = query.value(2).toInt();
+    for (int category = 0; category < game::CategoryCount; ++category)
+        statistics.categoryMeans.at(static_cast<std::size_t>(category)) = query.value(3 + category).toDouble();
+    return {};
 }
 
 // The points given away per decision, over every analysed game and over the
 // analysed among the last few, and game by game.
-void readGivenAway(const std::vector<GameFigures> &games, Statistics &statistics)
+void readGivenAway(const std::vector<std::pair<double, int>> &analysed, Statistics &statistics)
 {
-    const std::size_t lateFrom = games.size() > Statistics::AverageOf ? games.size() - Statistics::AverageOf : 0;
+    const std::size_t lateFrom = analysed.size() > Statistics::AverageOf ? analysed.size() - Statistics::AverageOf : 0;
     double givenAway = 0.0;
     double decisions = 0.0;
     double lateGivenAway = 0.0;
     double lateDecisions = 0.0;
-    for (std::size_t at = 0; at < games.size(); ++at) {
-        const GameFigures &game = games[at];
-        if (!game.givenAway)
+    for (std::size_t at = 0; at < analysed.size(); ++at) {
+        const auto [given, count] = analysed[at];
+        if (count == 0)
             continue;
-        statistics.givenAway.push_back(*game.givenAway / *game.decisions);
-        givenAway += *game.givenAway;
-        decisions += *game.decisions;
+        statistics.givenAway.push_back(given / count);
+        givenAway += given;
+        decisions += count;
         if (at >= lateFrom) {
-            lateGivenAway += *game.givenAway;
-            lateDecisions += *game.decisions;
+            lateGivenAway += given;
+            lateDecisions += count;
         }
     }
     if (decisions > 0.0)
@@ -142,20 +160,20 @@ Statistics Statistics::of(const QSqlDatabase &database)
     Read read = readGames(database);
     statistics.leftOut = std::move(read.leftOut);
     statistics.error = read.error;
-    const std::vector<GameFigures> &games = read.games;
-    statistics.games = static_cast<int>(games.size());
-    if (games.empty())
+    statistics.games = static_cast<int>(read.totals.size());
+    if (statistics.games == 0)
         return statistics;
-    for (const GameFigures &game : games)
-        statistics.totals.push_back(game.total);
-    statistics.mean = std::accumulate(statistics.totals.begin(), statistics.totals.end(), 0.0) / statistics.games;
-    statistics.median = medianOf(statistics.totals);
-    statistics.best = std::ranges::max_element(games, {}, &GameFigures::total)->total;
-    statistics.standardDeviation = standardDeviationOf(statistics.totals, statistics.mean);
-    readShares(games, statistics);
-    readGivenAway(games, statistics);
-    statistics.histogram = histogramOf(games);
-    statistics.totalsAverage = movingAverage(statistics.totals, AverageOf);
+    const std::vector<double> &totals = read.totals;
+    statistics.mean = std::accumulate(totals.begin(), totals.end(), 0.0) / statistics.games;
+    statistics.median = medianOf(totals);
+    statistics.best = static_cast<int>(*std::max_element(totals.begin(), totals.end()));
+    statistics.standardDeviation = standardDeviationOf(totals, statistics.mean);
+    if (const QSqlError error = readShares(database, statistics); error.isValid())
+        statistics.error = error;
+    readGivenAway(read.analysed, statistics);
+    statistics.histogram = histogramOf(totals);
+    statistics.totalsAverage = movingAverage(totals, AverageOf);
+    statistics.totals = std::move(read.totals);
     return statistics;
 }
 

@@ -10,6 +10,7 @@
 #include "history/gamehistory.h"
 #include "history/gamecolumns.h"
 #include "history/gamescsv.h"
+#include "history/pendinggames.h"
 #include "history/statistics.h"
 #include "scriptedfaces.h"
 #include "smallfilesystem.h"
@@ -559,6 +560,43 @@ private slots:
                     QCOMPARE(fields.at(column), value.toString());
             }
         }
+    }
+
+    // A game kept waiting in a file is read back only when the file holds a
+    // whole game that the rules allow, and is stored once however often it
+    // is tried.
+    void aWaitingGamesLine_data()
+    {
+        const StoredGame game = storedGame({{6, 5, 4, 3, 1}, {2, 2, 2, 5, 5}});
+        const QByteArray record = QByteArray::fromStdString(game::recordText(game.record));
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("isGame");
+        QTest::addRow("as kept") << history::PendingGames::line(game) << true;
+        QTest::addRow("with live advice") << "2026-12-16T09:30:15Z 1 " + record << true;
+        QTest::addRow("advice neither on nor off") << "2026-12-16T09:30:15Z 2 " + record << false;
+        QTest::addRow("no time") << "eilen 0 " + record << false;
+        QTest::addRow("a game not over") << QByteArray("2026-12-16T09:30:15Z 0 12346 r5") << false;
+        QTest::addRow("a record the rules refuse") << QByteArray("2026-12-16T09:30:15Z 0 12346 r6") << false;
+        QTest::addRow("nothing") << QByteArray() << false;
+    }
+
+    void aWaitingGamesLine()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, isGame);
+        const std::optional<StoredGame> game = history::PendingGames::fromLine(line);
+        QCOMPARE(game.has_value(), isGame);
+        if (!game)
+            return;
+        QCOMPARE(game->endedAt, EndedAt);
+        QCOMPARE(game->assisted, line.contains(" 1 "));
+        QTemporaryDir folder;
+        GameHistory history(folder.filePath(QStringLiteral("games.sqlite")));
+        const std::optional<qint64> first = history.storeOnce(*game);
+        QVERIFY(first);
+        QCOMPARE(history.storeOnce(*game), first);
+        QCOMPARE(history.game(*first)->total, game->total);
+        QCOMPARE(Peek(history.file()).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
     }
 
     void aMovingAverage()
