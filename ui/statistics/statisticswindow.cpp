@@ -238,7 +238,28 @@ QStringList StatisticsWindow::waitingLines()
         return {};
     const QString games = waiting == 1 ? QStringLiteral("Yksi päättynyt peli odottaa pääsyä pelihistoriaan.")
                                        : QStringLiteral("%1 päättynyttä peliä odottaa pääsyä pelihistoriaan.").arg(waiting);
-    return {games + QLatin1Char(' ') + history::faultText(history_.fault(), history_.file())};
+    return {QStringList{games, history::faultText(history_.fault(), history_.file())}.join(QLatin1Char(' ')).trimmed()};
+}
+
+QString StatisticsWindow::causeOf(const QSqlError &error) const
+{
+    return history::faultText(history::faultOf(error, history_.file()), history_.file());
+}
+
+// Games that wait to be stored, games that could not be read and rows that
+// are no game, before the figures.
+QStringList StatisticsWindow::noticesOf(const history::Statistics &figures, const QSqlError &listError)
+{
+    QStringList lines = waitingLines();
+    if (figures.error.isValid())
+        lines << QStringLiteral("Kaikkia pelejä ei voitu lukea. %1").arg(causeOf(figures.error));
+    if (listError.isValid())
+        lines << QStringLiteral("Päättyneiden pelien luetteloa ei voitu lukea. %1").arg(causeOf(listError));
+    if (const auto leftOut = static_cast<int>(figures.leftOut.size()); leftOut > 0)
+        lines << (leftOut == 1 ? QStringLiteral("1 rivi ohitettiin virheellisenä.") : QStringLiteral("%1 riviä ohitettiin virheellisinä.").arg(leftOut));
+    if (figures.games == 0 && lines.isEmpty())
+        lines << QStringLiteral("Yhtään peliä ei ole vielä päättynyt.");
+    return lines;
 }
 
 void StatisticsWindow::showEvent(QShowEvent *event)
@@ -267,21 +288,13 @@ void StatisticsWindow::refresh()
         return;
     }
     stale_ = false;
-    QStringList lines = waitingLines();
     if (!history_.isAvailable()) {
-        showMessage(lines << history_.problem());
+        showMessage(waitingLines() << history_.problem());
         return;
     }
     const history::Statistics figures = history::Statistics::of(history_.database());
-    if (figures.error.isValid())
-        lines << QStringLiteral("Kaikkia pelejä ei voitu lukea. %1").arg(history::faultText(history::faultOf(figures.error, history_.file()), history_.file()));
-    if (const auto leftOut = static_cast<int>(figures.leftOut.size()); leftOut > 0)
-        lines << (leftOut == 1 ? QStringLiteral("1 rivi ohitettiin virheellisenä.") : QStringLiteral("%1 riviä ohitettiin virheellisinä.").arg(leftOut));
-    if (figures.games == 0 && lines.isEmpty())
-        lines << QStringLiteral("Yhtään peliä ei ole vielä päättynyt.");
-    if (const QSqlError error = pastGames_->refresh(history_.database(), figures.leftOut); error.isValid())
-        lines << QStringLiteral("Päättyneiden pelien luetteloa ei voitu lukea. %1").arg(history::faultText(history::faultOf(error, history_.file()), history_.file()));
-    showMessage(lines);
+    const QSqlError listError = pastGames_->refresh(history_.database(), figures.leftOut);
+    showMessage(noticesOf(figures, listError));
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
     showFigure(Figure::Games, figures.assistedGames == 0 ? QString::number(figures.games)
                                                        : QStringLiteral("%1, joista neuvojen kanssa %2").arg(figures.games).arg(figures.assistedGames));
@@ -346,8 +359,7 @@ void StatisticsWindow::exportGames()
     const auto csv = history::gamesCsv(history_.database());
     if (const auto *error = std::get_if<QSqlError>(&csv)) {
         QMessageBox::warning(this, title,
-                             QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa %1 ei kirjoitettu. %2")
-                                 .arg(QDir::toNativeSeparators(file), history::faultText(history::faultOf(*error, history_.file()), history_.file())));
+                             QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa %1 ei kirjoitettu. %2").arg(QDir::toNativeSeparators(file), causeOf(*error)));
         return;
     }
     const auto target = files::replaceablePath(file);

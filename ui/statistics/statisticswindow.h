@@ -3,7 +3,9 @@
 #pragma once
 
 #include "history/recorder.h"
+#include "history/statistics.h"
 
+#include <QSqlError>
 #include <QWidget>
 
 #include <map>
@@ -57,6 +59,8 @@ private:
     void showFigure(Figure figure, const QString &text);
     void showMessage(const QStringList &lines);
     QStringList waitingLines();
+    QStringList noticesOf(const history::Statistics &figures, const QSqlError &listError);
+    QString causeOf(const QSqlError &error) const;
     void tableIsReady();
 
     history::Recorder &recorder_;
