@@ -17,12 +17,12 @@ HiddenMenu::~HiddenMenu()
     qApp->removeEventFilter(this);
 }
 
-QAction *HiddenMenu::addItem(const QString &name, const QString &caption, QKeyCombination shortcut)
+QAction *HiddenMenu::addItem(const QString &name, const QString &caption, QKeyCombination shortcut, Reach reach)
 {
     auto *item = new QAction(caption, this);
     item->setObjectName(name);
     item->setShortcut(QKeySequence(shortcut));
-    items_.push_back(item);
+    items_.push_back({item, reach});
     return item;
 }
 
@@ -30,15 +30,16 @@ bool HiddenMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
-    if (static_cast<QWidget *>(watched)->window() != window_ || QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget())
         return false;
+    const bool inItsWindow = static_cast<QWidget *>(watched)->window() == window_;
 
     const auto *key = static_cast<QKeyEvent *>(event);
     constexpr auto menuModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & menuModifiers;
-    QAction *item = itemFor(QKeyCombination(modifiers, Qt::Key(key->key())));
+    QAction *item = itemFor(QKeyCombination(modifiers, Qt::Key(key->key())), inItsWindow);
     if (!item && modifiers == Qt::NoModifier)
-        item = itemFor(QKeyCombination(topRowDigit(key->nativeScanCode())));
+        item = itemFor(QKeyCombination(topRowDigit(key->nativeScanCode())), inItsWindow);
     if (!item)
         return false;
     item->trigger();
@@ -59,12 +60,12 @@ Qt::Key HiddenMenu::topRowDigit(quint32 nativeScanCode)
     return nativeScanCode == KeyCodeOf0 ? Qt::Key_0 : Qt::Key(Qt::Key_1 + static_cast<int>(nativeScanCode - KeyCodeOf1));
 }
 
-QAction *HiddenMenu::itemFor(QKeyCombination key) const
+QAction *HiddenMenu::itemFor(QKeyCombination key, bool inItsWindow) const
 {
     const QKeySequence pressed(key);
-    for (QAction *item : items_) {
-        if (item->isEnabled() && item->shortcut() == pressed)
-            return item;
+    for (const auto &[action, reach] : items_) {
+        if (action->isEnabled() && action->shortcut() == pressed && (inItsWindow || reach == Reach::EveryWindow))
+            return action;
     }
     return nullptr;
 }

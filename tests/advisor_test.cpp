@@ -5,19 +5,25 @@
 
 #include "game/sheetrows.h"
 #include "gamewindow.h"
+#include "platform/application.h"
+#include "platform/helpwindow.h"
 #include "solver/solvertable.h"
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/advisor/analysischart.h"
+#include "ui/statistics/statisticswindow.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +58,19 @@ void turnLiveAdviceOn(AdvisorWindow *advisor)
 {
     auto *box = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"));
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+}
+
+// The next question, whether to show advice in this game, is answered with
+// the button given; what it asked is kept.
+void answerAdviceQuestion(GameWindow &game, QMessageBox::StandardButton answer, QString *asked = nullptr)
+{
+    game.answerNextDialog([answer, asked](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box && box->button(answer));
+        if (asked)
+            *asked = box->text();
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
 }
 
 QTableWidget *table(AdvisorWindow *advisor, const char *name)
@@ -156,7 +175,7 @@ private slots:
         QVERIFY(advisor);
         QVERIFY(advisor->isVisible());
         QCOMPARE(advisor->windowTitle(), QStringLiteral("Neuvonantaja"));
-        QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Neuvojen kanssa pelattu peli ei pääse parhaiden listalle."));
+        QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Kun neuvoja näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle."));
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
         // The figures' headers are whole before there is any figure.
         for (const int column : {Points, Total, Difference})
@@ -165,10 +184,12 @@ private slots:
         QCOMPARE(choices->rowCount(), 0);
         QVERIFY(!label(advisor, "LabelOdotettu").contains(QStringLiteral("Odotettu")));
 
+        answerAdviceQuestion(game, QMessageBox::Yes);
         turnLiveAdviceOn(advisor);
         QVERIFY(advisor->liveAdvice());
         // 31 holds that throw a die or more, and the 15 rows.
-        QCOMPARE(choices->rowCount(), 31 + 15);
+        QTRY_COMPARE(choices->rowCount(), 31 + 15);
+        QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Tässä pelissä on näytetty neuvoja, joten peliä ei tarjota parhaiden listalle."));
         QCOMPARE(text(choices, 0, Difference), points(0.0));
         QVERIFY(label(advisor, "LabelOdotettu").endsWith(text(choices, 0, Total)));
         for (int row = 1; row < choices->rowCount(); ++row)
@@ -213,8 +234,9 @@ private slots:
         QVERIFY(advisor);
         turnLiveAdviceOn(advisor);
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
+        answerAdviceQuestion(game, QMessageBox::Yes);
         game.throwDice({6, 6, 6, 6, 6});
-        QCOMPARE(text(choices, 0, Choice), QStringLiteral("kirjaa Yatzy (50)"));
+        QTRY_COMPARE(text(choices, 0, Choice), QStringLiteral("kirjaa Yatzy (50)"));
         QCOMPARE(text(choices, 0, Points), QStringLiteral("50"));
 
         game.pressScore(Yatzy);
@@ -231,9 +253,9 @@ private slots:
         QCOMPARE(heldDice, 3);
     }
 
-    // Live advice marks the game assisted, even when turned off again: its
-    // end offers no entry into the list. The next game without advice is a
-    // game like any other.
+    // Advice shown marks the game assisted, even when turned off again: its
+    // end offers no entry into the list, and the advisor says why. The next
+    // game without advice is a game like any other.
     void anAssistedGameIsNotOfferedToTheList()
     {
         GameWindow game;
@@ -241,8 +263,9 @@ private slots:
         QVERIFY(advisor);
         game.throwDice({1, 1, 1, 1, 1});
         QVERIFY(!game.form().assisted());
+        answerAdviceQuestion(game, QMessageBox::Yes);
         turnLiveAdviceOn(advisor);
-        QVERIFY(game.form().assisted());
+        QTRY_VERIFY(game.form().assisted());
         turnLiveAdviceOn(advisor);
         QVERIFY(!advisor->liveAdvice());
         game.pressScore(Ones);
@@ -251,6 +274,9 @@ private slots:
         QVERIFY(game.nameDialogsSeen.empty());
         QVERIFY(!game.form().listChanged());
         QVERIFY(!QFile::exists(game.resultsFile()));
+        QCOMPARE(label(advisor, "LabelAvustettu"),
+                 QStringLiteral("Loppusumma %1 olisi päässyt parhaiden listalle sijalle 1, mutta peliä ei tarjota listalle, koska siinä näytettiin neuvoja.")
+                     .arg(game.engine().total()));
 
         game.nameAnswers = {QStringLiteral("Ilman neuvoja")};
         game.playGame({6, 6, 6, 6, 6});
@@ -259,19 +285,42 @@ private slots:
         QVERIFY(game.form().listChanged());
     }
 
-    // With advice left on, a new game is assisted from its first throw.
-    void aNewGameWithAdviceOnIsAssisted()
+    // A game is assisted only once advice for one of its positions has been
+    // shown, after the player's yes: live advice turned on and off before the
+    // first throw changes nothing, and a no shows no advice in that game. The
+    // next game asks again.
+    void aGameIsAssistedOnlyByAdviceShownInIt()
     {
         GameWindow game;
         AdvisorWindow *advisor = openAdvisor(game);
         QVERIFY(advisor);
         turnLiveAdviceOn(advisor);
-        game.playGame({6, 6, 6, 6, 6});
-        QVERIFY(game.nameDialogsSeen.empty());
-        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
-        QVERIFY(game.form().assisted());
-        game.playGame({6, 6, 6, 6, 6});
-        QVERIFY(game.nameDialogsSeen.empty());
+        turnLiveAdviceOn(advisor);
+        game.nameAnswers = {QStringLiteral("Omin päin")};
+        game.playGame({6, 6, 6, 5, 5});
+        QVERIFY(!game.form().assisted());
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
+
+        turnLiveAdviceOn(advisor);
+        QString asked;
+        answerAdviceQuestion(game, QMessageBox::No, &asked);
+        game.throwDice({1, 2, 3, 4, 6});
+        QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY2(asked.contains(QStringLiteral("parhaiden listalle")), qPrintable(asked));
+        QTableWidget *choices = table(advisor, "TaulukkoValinnat");
+        QCOMPARE(choices->rowCount(), 0);
+        QVERIFY(label(advisor, "LabelOdotettu").startsWith(QStringLiteral("Tässä pelissä neuvot eivät näy")));
+        game.nameAnswers = {QStringLiteral("Ilman neuvoja")};
+        game.playGame({6, 6, 6, 5, 5});
+        QVERIFY(!game.form().assisted());
+        QCOMPARE(game.nameDialogsSeen.size(), std::size_t(2));
+
+        asked.clear();
+        answerAdviceQuestion(game, QMessageBox::Yes, &asked);
+        game.throwDice({1, 2, 3, 4, 6});
+        QTRY_VERIFY(game.form().assisted());
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(choices->rowCount(), 31 + 15);
     }
 
     // A whole game played badly: fifteen recordings of five ones. Its
@@ -352,7 +401,8 @@ private slots:
         QVERIFY(chartName.contains(QStringLiteral("Odotettu loppusumma")));
     }
 
-    // During a game the analysis shows with live advice, holds included.
+    // During a game the analysis shows once advice has been shown, holds
+    // included.
     void holdsAreDecisionsToo()
     {
         GameWindow game;
@@ -360,7 +410,9 @@ private slots:
         QVERIFY(advisor);
         turnLiveAdviceOn(advisor);
         QTableWidget *decisions = table(advisor, "TaulukkoPaatokset");
+        answerAdviceQuestion(game, QMessageBox::Yes);
         game.throwDice({6, 6, 2, 3, 6});
+        QTRY_VERIFY(game.form().assisted());
         game.clickDie(1);
         game.clickDie(2);
         game.throwDice({1, 1, 1});
@@ -389,6 +441,50 @@ private slots:
         QVERIFY(advisor->liveAdvice());
         game.form().close();
         QVERIFY(!advisor->isVisible());
+    }
+
+    // F1, F2 and F3 work from every window of the game; F2 and F3 open their
+    // window and bring it up, or close it when it is the window in use. No
+    // side window's mnemonic is one of the game window's (Alt+H, Alt+A).
+    void theKeysWorkFromEveryWindow()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game, false);
+        QVERIFY(advisor && advisor->isVisible());
+        QApplication::setActiveWindow(advisor);
+        QTest::keyClick(advisor, Qt::Key_F3);
+        auto *statistics = game.form().findChild<StatisticsWindow *>();
+        QVERIFY(statistics && statistics->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+
+        QApplication::setActiveWindow(statistics); // as the window system does once the window is up
+        QTest::keyClick(statistics, Qt::Key_F2);
+        QVERIFY(advisor->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(advisor));
+        QApplication::setActiveWindow(advisor);
+        QTest::keyClick(advisor, Qt::Key_F2);
+        QVERIFY(!advisor->isVisible());
+        QApplication::setActiveWindow(statistics);
+        QTest::keyClick(statistics, Qt::Key_F1);
+        QVERIFY(Application::instance()->helpWindow() && Application::instance()->helpWindow()->isVisible());
+        Application::instance()->helpWindow()->close();
+        QApplication::setActiveWindow(statistics);
+        QTest::keyClick(statistics, Qt::Key_F3);
+        QVERIFY(!statistics->isVisible());
+
+        const QList<QKeySequence> gamesOwn{QKeySequence(Qt::ALT | Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_A)};
+        for (QWidget *window : std::initializer_list<QWidget *>{advisor, statistics}) {
+            QStringList texts;
+            for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+                texts << button->text();
+            for (const QTabBar *tabs : window->findChildren<QTabBar *>()) {
+                for (int tab = 0; tab < tabs->count(); ++tab)
+                    texts << tabs->tabText(tab);
+            }
+            QVERIFY(texts.size() > 3);
+            for (const QString &text : texts)
+                QVERIFY2(!gamesOwn.contains(QKeySequence::mnemonic(text)), qPrintable(text));
+        }
     }
 };
 

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -243,7 +244,17 @@ private slots:
         auto *advisor = game.form().findChild<AdvisorWindow *>();
         QVERIFY(advisor);
         advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->click();
-        game.playGame({6, 6, 6, 5, 5});
+        game.answerNextDialog([](QDialog *box) { qobject_cast<QMessageBox *>(box)->button(QMessageBox::Yes)->click(); });
+        game.throwDice({1, 1, 1, 1, 1});
+        QTRY_VERIFY(game.form().assisted());
+        game.pressScore(0);
+        for (int row = 1; row <= 16; ++row) {
+            if (row == 6 || row == 7)
+                continue;
+            game.throwDice({1, 1, 1, 1, 1});
+            game.pressScore(row);
+        }
+        QVERIFY(game.engine().isOver());
         QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT assisted FROM games")).toInt(), 1);
     }
 

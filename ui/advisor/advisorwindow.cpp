@@ -8,13 +8,13 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), table_(table),
-      assistedNote_(new QLabel(QStringLiteral("Neuvojen kanssa pelattu peli ei pääse parhaiden listalle."), this)),
+    : QWidget(parent, Qt::Window), session_(session), table_(table), assistedNote_(new QLabel(this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
       tabs_(new QTabWidget(this)), liveView_(new LiveAdviceView(this)), analysisView_(new AnalysisView(this))
@@ -25,12 +25,13 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     resize(800, 600);
 
     assistedNote_->setObjectName(QStringLiteral("LabelAvustettu"));
+    assistedNote_->setWordWrap(true);
     liveAdvice_->setObjectName(QStringLiteral("CheckBoxNeuvot"));
     progress_->setObjectName(QStringLiteral("ProgressTaulukko"));
     progress_->setAccessibleName(progressText_->text());
     progress_->setRange(0, 100);
     tabs_->addTab(liveView_, QStringLiteral("Ne&uvot"));
-    tabs_->addTab(analysisView_, QStringLiteral("&Analyysi"));
+    tabs_->addTab(analysisView_, QStringLiteral("Anal&yysi"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(assistedNote_);
@@ -39,16 +40,19 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     layout->addWidget(progress_);
     layout->addWidget(tabs_, 1);
 
-    // Live advice turned on marks the game being played as assisted.
-    connect(liveAdvice_, &QCheckBox::toggled, this, [this](bool on) {
-        session_.setLiveAdvice(on);
+    connect(liveAdvice_, &QCheckBox::toggled, this, &AdvisorWindow::follow);
+    connect(&session_, &GameSession::thrown, this, [this](bool newGame) {
+        if (newGame)
+            beginGame();
         follow();
     });
-    connect(&session_, &GameSession::thrown, this, &AdvisorWindow::follow);
     // A toggle changes the dice held, not the moves made.
     connect(&session_, &GameSession::toggled, this, &AdvisorWindow::followLiveAdvice);
     connect(&session_, &GameSession::recorded, this, &AdvisorWindow::follow);
-    connect(&session_, &GameSession::newGameStarted, this, &AdvisorWindow::follow);
+    connect(&session_, &GameSession::newGameStarted, this, [this] {
+        beginGame();
+        follow();
+    });
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &AdvisorWindow::tableIsReady);
     if (table_.solver())
@@ -83,35 +87,98 @@ void AdvisorWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void AdvisorWindow::beginGame()
+{
+    declined_ = false;
+    notOffered_.clear();
+}
+
+void AdvisorWindow::tellNotOffered(int total, int place)
+{
+    notOffered_ = QStringLiteral("Loppusumma %1 olisi päässyt parhaiden listalle sijalle %2, mutta peliä ei tarjota listalle, koska siinä näytettiin neuvoja.")
+                      .arg(total)
+                      .arg(place);
+    showAssistance();
+}
+
 void AdvisorWindow::follow()
 {
     followLiveAdvice();
     followAnalysis();
+    showAssistance();
 }
 
+namespace {
+
+// Whether live advice would rank the choices now: after a throw of a game
+// still being played.
+bool ranksChoices(const game::Game &game)
+{
+    return !game.isOver() && game.throwsMade() > 0;
+}
+
+} // namespace
+
+// The ranked choices are advice for a position of this game: the first in a
+// game waits for the player's yes.
 void AdvisorWindow::followLiveAdvice()
 {
     const optimal::Solver *solver = table_.solver();
-    if (!solver)
+    const game::Game &game = session_.game();
+    if (!solver) {
         liveView_->showMessage(QStringLiteral("Neuvot ovat valmiina, kun taulukko on laskettu."));
-    else if (liveAdvice())
-        liveView_->follow(*solver, session_.game());
-    else
-        liveView_->showMessage(QStringLiteral("Valitse Näytä neuvot, niin näet parhaan siirron ja jokaisen valinnan odotetun loppusumman."));
+    } else if (!liveAdvice()) {
+        liveView_->showMessage(QStringLiteral("Valitse ”Näytä neuvot pelin aikana”, niin näet parhaan valinnan ja jokaisen valinnan odotetun loppusumman."));
+    } else if (!ranksChoices(game) || game.isAssisted()) {
+        liveView_->follow(*solver, game);
+    } else if (declined_) {
+        liveView_->showMessage(QStringLiteral("Tässä pelissä neuvot eivät näy, joten peli voi päästä parhaiden listalle. Neuvot näkyvät taas seuraavassa pelissä."));
+    } else {
+        liveView_->showMessage(QString());
+        QMetaObject::invokeMethod(this, &AdvisorWindow::askForAdvice, Qt::QueuedConnection);
+    }
 }
 
-// A game that has just ended turns to its analysis.
+// Once a game, after the move that asked for it has been drawn.
+void AdvisorWindow::askForAdvice()
+{
+    if (asking_ || declined_ || !liveAdvice() || session_.game().isAssisted() || !ranksChoices(session_.game()) || !table_.solver())
+        return;
+    asking_ = true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, windowTitle(),
+        QStringLiteral("Kun neuvot näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle.\n\nNäytetäänkö neuvot tässä pelissä?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    asking_ = false;
+    if (answer == QMessageBox::Yes)
+        session_.markAssisted();
+    else
+        declined_ = true;
+    follow();
+}
+
+// A game that has just ended turns to its analysis. While a game is played,
+// its analysis shows once advice has been shown in it.
 void AdvisorWindow::followAnalysis()
 {
     const optimal::Solver *solver = table_.solver();
     const game::Game &game = session_.game();
     if (!solver)
         analysisView_->showMessage(QString());
-    else if (game.isOver() || liveAdvice())
+    else if (game.isOver() || game.isAssisted())
         analysisView_->showAnalysis(*solver, game, session_.analysis(*solver));
     else
-        analysisView_->showMessage(QStringLiteral("Pelin analyysi näkyy, kun peli on päättynyt, ja pelin aikana, kun neuvot ovat päällä."));
+        analysisView_->showMessage(QStringLiteral("Pelin analyysi näkyy, kun peli on päättynyt."));
     if (game.isOver() && !wasOver_)
         tabs_->setCurrentWidget(analysisView_);
     wasOver_ = game.isOver();
+}
+
+void AdvisorWindow::showAssistance()
+{
+    QString text = session_.game().isAssisted() ? QStringLiteral("Tässä pelissä on näytetty neuvoja, joten peliä ei tarjota parhaiden listalle.")
+                                                : QStringLiteral("Kun neuvoja näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle.");
+    if (!notOffered_.isEmpty())
+        text = notOffered_;
+    assistedNote_->setText(text);
 }

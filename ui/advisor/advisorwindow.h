@@ -16,9 +16,11 @@ class QTabWidget;
 
 // Neuvonantaja: a window beside the game that knows the best move under the
 // game's rules. Live advice shows only once the player turns it on, and a
-// game played with it is assisted: it is not offered to the best-results
-// list. The analysis of a game is free once the game is complete, and during
-// a game it shows with live advice. The solver's table is read or worked out
+// game in which it has ranked the choices after a throw is assisted: it is
+// not offered to the best-results list. Before the first such advice in a
+// game the player is asked, once; a no shows no advice in that game. The
+// analysis of a game is free once the game is complete, and during a game it
+// shows once the game is assisted. The solver's table is read or worked out
 // when the window first opens; the game's window shares it. The window
 // follows every move of the game it is given.
 class AdvisorWindow : public QWidget {
@@ -30,6 +32,9 @@ public:
     bool liveAdvice() const;
     // Shows the game as it stands now.
     void follow();
+    // The assisted game that has just ended would have entered the list at
+    // the place given; the window says why it was not offered.
+    void tellNotOffered(int total, int place);
     // Whether the solver's table is ready: until then the window shows how
     // far its working out has come.
     bool tableReady() const { return table_.solver() != nullptr; }
@@ -39,13 +44,19 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void beginGame();
     void followLiveAdvice();
+    void askForAdvice();
     void followAnalysis();
+    void showAssistance();
     void tableIsReady();
 
     GameSession &session_;
     optimal::SolverTable &table_;
     bool wasOver_ = false;
+    bool declined_ = false; // no advice in this game, the player said
+    bool asking_ = false;
+    QString notOffered_;
 
     QLabel *assistedNote_;
     QCheckBox *liveAdvice_;

@@ -8,24 +8,69 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
-class QFontMetrics;
+class QFont;
+class QFontMetricsF;
 class QPainter;
+class QPalette;
 class QWidget;
 
-// What our charts share: a scale of round steps up the left side, its grey
-// grid lines with their labels, and the plot inside the margins. The charts
-// paint black on white whatever the desktop's colours.
+// What our charts share: their colours, drawn from the palette; a title, a
+// key and the names of the axes in words; a scale of round steps up the left
+// side with its grid lines; round steps along the bottom; and the plot inside
+// them all.
 namespace chartaxes {
 
-constexpr QColor TextColour{0, 0, 0};
-constexpr QColor GridColour{208, 208, 208};
-// A chart's main figure: a line, the bars, an average.
-constexpr QColor FigureColour{0, 0, 128};
+// The colours of a chart, chosen for the ground that its palette gives it.
+struct ChartColours {
+    QColor ground;
+    QColor text;
+    QColor grid;
+    // A chart's main figure: a line, the bars, an average.
+    QColor figure;
+    // A figure beneath the main one: the single games under their average.
+    QColor faintFigure;
+    // The points marked out on a line.
+    QColor mark;
+};
+
+// The ground is the palette's Base and the text its Text. Each figure keeps
+// its hue, at a lightness that stands out from the ground by at least the
+// contrast that its part asks for: 3:1 for graphics, 4.5:1 for text.
+ChartColours chartColours(const QPalette &palette);
+
+// The contrast ratio of two colours by WCAG 2: from 1 for the same
+// lightness to 21 for black against white.
+double contrastRatio(const QColor &first, const QColor &second);
+
+// The widths of the lines and the size of the points the charts draw, also
+// in their keys.
+constexpr double ThinLineWidth = 1;
+constexpr double ThickLineWidth = 2;
+constexpr double DotRadius = 4;
 
 // The size a chart asks for, and the least it can be read at.
-constexpr QSize PreferredSize{480, 180};
-constexpr QSize MinimumSize{240, 120};
+constexpr QSize PreferredSize{480, 240};
+constexpr QSize MinimumSize{240, 150};
+
+// What a chart says in words: its title, what the values up its left side
+// are, and what runs along its bottom.
+struct ChartTexts {
+    QString title;
+    QString valueAxis;
+    QString horizontalAxis;
+};
+
+// One entry of a chart's key: a sample of a figure in its colour, and its
+// name.
+struct KeyEntry {
+    enum class Sample { ThinLine, ThickLine, Dot };
+    Sample sample;
+    QColor colour;
+    QString name;
+};
+using Key = std::vector<KeyEntry>;
 
 // The values up a chart: grid lines a step apart from bottom to top.
 struct RoundScale {
@@ -42,6 +87,15 @@ struct RoundScale {
     // A line's label, with a decimal comma and as many decimals as the step
     // needs.
     QString label(double value) const;
+};
+
+// The values along the bottom of a plot, first at its left edge and last at
+// its right. When last is not beyond first, every value lies at the left.
+struct HorizontalRange {
+    double first = 0;
+    double last = 1;
+
+    double x(const QRectF &plot, double value) const;
 };
 
 // The leading digits of the round steps, at every power of ten.
@@ -62,21 +116,33 @@ double nextRoundStep(double step, const StepDigits &digits = OneTwoFive);
 // A figure in Finnish: a decimal comma, and a space between thousands.
 QString figureText(double value, int decimals = 0);
 
-// Black text on a white ground.
-void useChartColours(QWidget &chart);
+// Where a chart's parts lie inside it, from the top: the title, the key
+// (beside the title when both fit on one line), what the values are, the
+// plot, and under the plot's labels what runs along the bottom.
+struct ChartFrame {
+    QRectF title;
+    QRectF key;
+    QRectF valueAxis;
+    QRectF plot;
+    QRectF horizontalAxis;
+};
 
-// The plot inside a chart: room on the left for the scale's labels, a line
-// of text below.
-QRectF plotArea(const QRect &chart, const QFontMetrics &metrics, const RoundScale &scale);
+ChartFrame frameFor(const QWidget &chart, const ChartTexts &texts, const Key &key, const RoundScale &scale);
+
+// The ground, the title, the key, the names of the axes, and the scale's grid
+// lines across the plot with their labels on the left and the line along the
+// bottom of the plot.
+void paintFrame(QPainter &painter, const ChartFrame &frame, const ChartTexts &texts, const Key &key, const RoundScale &scale,
+                const ChartColours &colours);
 
 // The height in the plot of a value on the scale.
 double valueY(const QRectF &plot, const RoundScale &scale, double value);
 
-// The scale's grid lines across the plot with their labels on the left, and
-// the line along the bottom of the plot.
-void paintValueGrid(QPainter &painter, const QRectF &plot, const RoundScale &scale);
+// Labels under the plot at a round step of at least finest, as close as they
+// can be without crowding each other, each over a short tick.
+void paintHorizontalScale(QPainter &painter, const QRectF &plot, const HorizontalRange &range, double finest, const ChartColours &colours);
 
-// A text under the plot centred on x, kept inside the chart.
-void paintBelow(QPainter &painter, const QRectF &plot, double x, const QString &text);
+// A line of text in a font, and how wide it is.
+QFont titleFont(const QFont &font);
 
 } // namespace chartaxes

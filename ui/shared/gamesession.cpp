@@ -21,10 +21,7 @@ void GameSession::throwDice()
     const game::Game::Throw thrown = game_.throwDice(*faces_);
     if (thrown == game::Game::Throw::Refused)
         return;
-    const bool newGame = thrown == game::Game::Throw::ThrownNewGame;
-    if (newGame)
-        beginGame();
-    emit this->thrown(newGame);
+    emit this->thrown(thrown == game::Game::Throw::ThrownNewGame);
 }
 
 void GameSession::toggle(int die)
@@ -46,21 +43,12 @@ void GameSession::recordIn(int row)
 void GameSession::startNew()
 {
     game_.startNew();
-    beginGame();
     emit newGameStarted();
 }
 
-void GameSession::setLiveAdvice(bool on)
+void GameSession::markAssisted()
 {
-    liveAdvice_ = on;
-    if (on)
-        game_.markAssisted();
-}
-
-void GameSession::beginGame()
-{
-    if (liveAdvice_)
-        game_.markAssisted();
+    game_.markAssisted();
 }
 
 // A toggle leaves the record as it was, so only a throw or a recording is

@@ -34,9 +34,9 @@ public:
     void recordIn(int row);
     void startNew();
 
-    // Live advice on marks the game being played as assisted, and every new
-    // game begun while it stays on.
-    void setLiveAdvice(bool on);
+    // Advice for a position of this game has been shown: the game is
+    // assisted and is not offered to the best-results list.
+    void markAssisted();
 
     // Every decision of the game so far against the best one.
     const std::vector<optimal::Decision> &analysis(const optimal::Solver &solver);
@@ -54,11 +54,8 @@ signals:
     void newGameStarted();
 
 private:
-    void beginGame();
-
     game::Game game_;
     std::unique_ptr<game::FaceSource> faces_;
-    bool liveAdvice_ = false;
     game::GameRecord analysedRecord_;
     std::vector<optimal::Decision> analysis_;
     bool analysed_ = false;

@@ -16,6 +16,7 @@
 #include "solver/solvertable.h"
 #include "throwpanel.h"
 #include "ui/advisor/advisorwindow.h"
+#include "ui/shared/sidewindows.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QAction>
@@ -72,16 +73,19 @@ void TFormYatzy::createMenu()
     }
     MiTulostaLista = MainMenu1->addItem(QStringLiteral("MiTulostaLista"), QStringLiteral("TulostaLista"), Qt::CTRL | Qt::Key_L);
     MiTulostaHuippuTulos = MainMenu1->addItem(QStringLiteral("MiTulostaHuippuTulos"), QStringLiteral("TulostaHuippuTulos"), Qt::CTRL | Qt::Key_T);
-    QAction *miOhje = MainMenu1->addItem(QStringLiteral("MiOhje"), QStringLiteral("Ohje"), QKeyCombination(Qt::Key_F1));
-    QAction *miNeuvonantaja = MainMenu1->addItem(QStringLiteral("MiNeuvonantaja"), QStringLiteral("Neuvonantaja"), QKeyCombination(Qt::Key_F2));
-    QAction *miTilastot = MainMenu1->addItem(QStringLiteral("MiTilastot"), QStringLiteral("Tilastot"), QKeyCombination(Qt::Key_F3));
+    // The help, the advisor and the statistics answer their keys in every
+    // window of the game.
+    constexpr auto everyWindow = HiddenMenu::Reach::EveryWindow;
+    QAction *miOhje = MainMenu1->addItem(QStringLiteral("MiOhje"), QStringLiteral("Ohje"), QKeyCombination(Qt::Key_F1), everyWindow);
+    QAction *miNeuvonantaja = MainMenu1->addItem(QStringLiteral("MiNeuvonantaja"), QStringLiteral("Neuvonantaja"), QKeyCombination(Qt::Key_F2), everyWindow);
+    QAction *miTilastot = MainMenu1->addItem(QStringLiteral("MiTilastot"), QStringLiteral("Tilastot"), QKeyCombination(Qt::Key_F3), everyWindow);
     QAction *miSulje = MainMenu1->addItem(QStringLiteral("MiSulje"), QStringLiteral("Sulje"), QKeyCombination(Qt::Key_Escape));
 
     connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::List); }));
     connect(MiTulostaHuippuTulos, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::TopResult); }));
     connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
-    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { openAdvisor(); }));
-    connect(miTilastot, &QAction::triggered, this, guarded([this] { openStatistics(); }));
+    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { toggleAdvisor(); }));
+    connect(miTilastot, &QAction::triggered, this, guarded([this] { toggleStatistics(); }));
     connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
 }
 
@@ -225,25 +229,37 @@ void TFormYatzy::Label1Click()
     credit.exec();
 }
 
-void TFormYatzy::openAdvisor()
+// F2 and F3 open their window and bring it up, or close it when it is the
+// window in use.
+void TFormYatzy::toggleAdvisor()
 {
     if (!advisor_)
         advisor_ = new AdvisorWindow(session_, *solverTable_, this);
-    advisor_->show();
-    advisor_->raise();
-    advisor_->activateWindow();
+    toggle(*advisor_);
 }
 
-void TFormYatzy::openStatistics()
+void TFormYatzy::toggleStatistics()
 {
     if (!statistics_) {
         recorder_->openForStatistics();
         statistics_ = new StatisticsWindow(*recorder_, *solverTable_, this);
         connect(recorder_, &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
     }
-    statistics_->show();
-    statistics_->raise();
-    statistics_->activateWindow();
+    toggle(*statistics_);
+}
+
+void TFormYatzy::toggle(QWidget &window)
+{
+    if (window.isVisible() && window.isActiveWindow()) {
+        window.close();
+        activateWindow();
+        return;
+    }
+    if (!window.isVisible())
+        sidewindows::place(window, *this);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void TFormYatzy::FormClose()

@@ -69,10 +69,11 @@ public:
     void ButtonSuljeClick();
     void ButtonOhjeClick();
     void Label1Click();
-    // F2: the advisor's window, opened on first use.
-    void openAdvisor();
-    // F3: the statistics of every finished game.
-    void openStatistics();
+    // F2: the advisor's window, made on first use; F3: the statistics of
+    // every finished game. Each key opens its window beside the game, or
+    // closes it when it is the window in use.
+    void toggleAdvisor();
+    void toggleStatistics();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -84,6 +85,7 @@ private:
     void createMenu();
     void connectControls();
     void connectGame();
+    void toggle(QWidget &window);
 
     // A handler bound to an event. It runs only while the window takes
     // input: no other handler running, no modal dialog open. What a dialog's

@@ -19,6 +19,7 @@
 #include "sheetview.h"
 #include "solver/solvertable.h"
 #include "throwpanel.h"
+#include "ui/advisor/advisorwindow.h"
 
 #include <QDate>
 #include <QFrame>
@@ -102,8 +103,13 @@ void TFormYatzy::markPlace()
     ui_.StringGridParhaat->markPlace(list_.placeFor(game().total()));
 }
 
+// An assisted game that would have entered the list is not offered; the
+// advisor, where the advice was shown, says why.
 void TFormYatzy::offerEntry()
 {
+    const bool wouldEnter = list_.offers(game().total(), false);
+    if (wouldEnter && game().isAssisted() && advisor_)
+        advisor_->tellNotOffered(game().total(), list_.placeFor(game().total()).value_or(0));
     if (!list_.offers(game().total(), game().isAssisted()))
         return;
     QString name = list_.lastName();
