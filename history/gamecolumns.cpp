@@ -24,7 +24,7 @@ std::vector<GameColumn> columnsInOrder()
         {Column::Id, QStringLiteral("INTEGER PRIMARY KEY"), 1, QStringLiteral("Nro")},
         {Column::EndedAt, QStringLiteral("TEXT NOT NULL"), 1, QStringLiteral("Päättyi (UTC)")},
         {Column::Total, QStringLiteral("INTEGER NOT NULL"), 1, QStringLiteral("Loppusumma")},
-        {Column::Assisted, QStringLiteral("INTEGER NOT NULL CHECK (assisted IN (0, 1))"), 1, QStringLiteral("Neuvot")},
+        {Column::Assisted, QStringLiteral("INTEGER NOT NULL CHECK (assisted IN (0, 1))"), 1, QStringLiteral("Avustettu")},
         {Column::GivenAway, QStringLiteral("REAL"), 1, QStringLiteral("Annettu pois")},
         // The decisions that the points given away were spread over, for the
         // mean per decision; a game stored before has none until it is

@@ -3,19 +3,20 @@
 #include "pastgames.h"
 
 #include "gamecolumns.h"
+#include "gamekind.h"
 
 #include <QStringList>
 
 namespace history {
 
-QString pastGamesQuery(const std::vector<qint64> &leftOut)
+QString pastGamesQuery(GameKind kind, const std::vector<qint64> &leftOut)
 {
     QStringList ids;
     for (const qint64 id : leftOut)
         ids << QString::number(id);
-    const QString where = ids.isEmpty() ? QString() : QStringLiteral(" WHERE %1 NOT IN (%2)").arg(Column::Id, ids.join(QLatin1Char(',')));
-    return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6 FROM games%7 ORDER BY %1 DESC")
-        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, where);
+    const QString sound = QStringLiteral("%1 NOT IN (%2)").arg(Column::Id, ids.join(QLatin1Char(',')));
+    return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6 FROM games WHERE %7 AND %8 ORDER BY %1 DESC")
+        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, ofKind(kind), sound);
 }
 
 } // namespace history

@@ -27,14 +27,31 @@ struct Read {
     QSqlError error;
 };
 
-// The sound games are read through the index that holds only them; the
-// other rows are looked for only when there are any.
-Read readGames(const QSqlDatabase &database)
+// The rows that are no game, looked for only when the sound ones, which the
+// index holds, are fewer than all.
+QSqlError readLeftOut(const QSqlDatabase &database, std::vector<qint64> &leftOut)
+{
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM games), (SELECT COUNT(*) FROM games WHERE %1)").arg(soundGame())) || !query.next())
+        return query.lastError();
+    if (query.value(0).toLongLong() == query.value(1).toLongLong())
+        return {};
+    if (!query.exec(QStringLiteral("SELECT %1 FROM games WHERE NOT %2 ORDER BY %1").arg(Column::Id, soundGame())))
+        return query.lastError();
+    while (query.next())
+        leftOut.push_back(query.value(0).toLongLong());
+    return query.lastError();
+}
+
+// The sound games of the kind, through the index that holds only them.
+Read readGames(const QSqlDatabase &database, GameKind kind)
 {
     Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, %2, %3 FROM games WHERE %4 ORDER BY %5").arg(Column::Total, Column::GivenAway, Column::Decisions, soundGame(), Column::Id))) {
+    if (!query.exec(QStringLiteral("SELECT %1, %2, %3 FROM games WHERE %4 AND %5 ORDER BY %6")
+                        .arg(Column::Total, Column::GivenAway, Column::Decisions, soundGame(), ofKind(kind), Column::Id))) {
         read.error = query.lastError();
         return read;
     }
@@ -44,19 +61,8 @@ Read readGames(const QSqlDatabase &database)
         read.analysed.emplace_back(analysed ? query.value(1).toDouble() : 0.0, analysed ? query.value(2).toInt() : 0);
     }
     read.error = query.lastError();
-    if (read.error.isValid() || !query.exec(QStringLiteral("SELECT COUNT(*) FROM games")) || !query.next()) {
-        read.error = read.error.isValid() ? read.error : query.lastError();
-        return read;
-    }
-    if (query.value(0).toLongLong() == static_cast<qlonglong>(read.totals.size()))
-        return read;
-    if (!query.exec(QStringLiteral("SELECT %1 FROM games WHERE NOT %2 ORDER BY %1").arg(Column::Id, soundGame()))) {
-        read.error = query.lastError();
-        return read;
-    }
-    while (query.next())
-        read.leftOut.push_back(query.value(0).toLongLong());
-    read.error = query.lastError();
+    if (!read.error.isValid())
+        read.error = readLeftOut(database, read.leftOut);
     return read;
 }
 
@@ -91,15 +97,15 @@ std::vector<int> histogramOf(const std::vector<double> &totals)
 // How often the bonus and a Yatzy came, and each category's mean, worked out
 // by the database over the sound games. A Yatzy scores in its row or gives
 // nothing.
-QSqlError readShares(const QSqlDatabase &database, Statistics &statistics)
+QSqlError readShares(const QSqlDatabase &database, GameKind kind, Statistics &statistics)
 {
     QStringList means;
     for (const QString &category : categoryColumnNames())
         means << QStringLiteral("AVG(%1)").arg(category);
     const QString yatzy = categoryColumnNames().at(*game::categoryOf(game::Row::Yatzy));
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games WHERE %5")
-                        .arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(',')), soundGame()))
+    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games WHERE %5 AND %6")
+                        .arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(',')), soundGame(), ofKind(kind)))
         || !query.next())
         return query.lastError();
     statistics.bonusRate = query.value(0).toDouble();
@@ -154,10 +160,10 @@ std::vector<double> movingAverage(const std::vector<double> &values, int window)
     return averages;
 }
 
-Statistics Statistics::of(const QSqlDatabase &database)
+Statistics Statistics::of(const QSqlDatabase &database, GameKind kind)
 {
     Statistics statistics;
-    Read read = readGames(database);
+    Read read = readGames(database, kind);
     statistics.leftOut = std::move(read.leftOut);
     statistics.error = read.error;
     statistics.games = static_cast<int>(read.totals.size());
@@ -168,7 +174,7 @@ Statistics Statistics::of(const QSqlDatabase &database)
     statistics.median = medianOf(totals);
     statistics.best = static_cast<int>(*std::max_element(totals.begin(), totals.end()));
     statistics.standardDeviation = standardDeviationOf(totals, statistics.mean);
-    if (const QSqlError error = readShares(database, statistics); error.isValid())
+    if (const QSqlError error = readShares(database, kind, statistics); error.isValid())
         statistics.error = error;
     readGivenAway(read.analysed, statistics);
     statistics.histogram = histogramOf(totals);

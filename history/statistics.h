@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/sheetrows.h"
+#include "gamekind.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -13,10 +14,10 @@
 
 namespace history {
 
-// What the history says about the player: the figures over every stored
-// game, and the series behind the pictures, one value a game in the order
-// played. A row that is not a game the rules allow is left out of all of
-// them, and counted.
+// What the history says about the player: the figures over the stored games
+// of a kind, and the series behind the pictures, one value a game in the
+// order played. A row that is not a game the rules allow is left out of all
+// of them, and counted.
 struct Statistics {
     static constexpr int BinWidth = 10;       // points per bar of the histogram
     static constexpr int AverageOf = 20;      // games in the moving average and in "lately"
@@ -41,13 +42,13 @@ struct Statistics {
     std::vector<double> givenAway;       // per decision, each analysed game's
     std::vector<double> givenAwayAverage;
 
-    // The rows left out, by their ids.
+    // The rows left out, of any kind, by their ids.
     std::vector<qint64> leftOut;
     // Why the games could not all be read; no error when they were.
     QSqlError error;
 
-    // Reads every game of the history's database.
-    static Statistics of(const QSqlDatabase &database);
+    // Reads every game of the kind from the history's database.
+    static Statistics of(const QSqlDatabase &database, GameKind kind = GameKind::All);
 };
 
 // The mean of each value and the ones before it, at most `window` in all.

@@ -18,8 +18,11 @@ Application::~Application()
     delete helpWindow_;
 }
 
+// The interface is Finnish whatever the system's language, Qt's own dialogs
+// included: their words, and the dates and file types they show.
 void Application::useFinnishTranslations()
 {
+    QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     if (qtTranslator_.load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"), folder))
         installTranslator(&qtTranslator_);

@@ -25,7 +25,7 @@ public:
     void setTitle(const QString &title) { title_ = title; }
 
     // Makes Qt's own dialogs speak Finnish, when Qt's Finnish translations
-    // are installed.
+    // are installed, and Finnish the default locale.
     void useFinnishTranslations();
 
     // The help document's file name; it is looked for beside the program and

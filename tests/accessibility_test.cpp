@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: every control named in Finnish,
 // the dice with their faces, the throw lights, the difference, the gauge and
-// the score sheet as a table of labels and scores.
+// the score sheet as a table of labels and scores; the side windows as
+// windows, their figures with their values, their tables left with Tab.
 
 #include "game/scoresheet.h"
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
 #include "testmain.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/shared/figuretable.h"
+#include "ui/statistics/statisticswindow.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -99,6 +104,36 @@ private slots:
         QCOMPARE(table->cellAt(5, 1)->text(QAccessible::Name), QStringLiteral("18"));
         QCOMPARE(table->cellAt(17, 0)->text(QAccessible::Name), QStringLiteral("YHTEENSÄ"));
         QCOMPARE(table->cellAt(17, 1)->text(QAccessible::Name), QStringLiteral("18"));
+    }
+
+    // Every window of the game is a window to a screen reader (a frame in
+    // AT-SPI), not filler; a figure's name carries its value; Tab leaves a
+    // table, whose cells the arrows walk.
+    void theSideWindowsReadAsWindows()
+    {
+        GameWindow game;
+        game.key(Qt::Key_F3);
+        auto *statistics = game.form().findChild<StatisticsWindow *>();
+        QVERIFY(statistics);
+        QApplication::setActiveWindow(&game.form());
+        game.key(Qt::Key_F2);
+        auto *advisor = game.form().findChild<AdvisorWindow *>();
+        QVERIFY(advisor);
+        for (QWidget *window : std::initializer_list<QWidget *>{&game.form(), advisor, statistics})
+            QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+
+        QCOMPARE(name(statistics->findChild<QLabel *>(QStringLiteral("LukuPelit"))), QStringLiteral("Pelattuja pelejä: 0"));
+
+        QApplication::setActiveWindow(statistics);
+        auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));
+        means->setFocus();
+        means->setCurrentCell(0, 0);
+        QTest::keyClick(means, Qt::Key_Down);
+        QCOMPARE(means->currentRow(), 1);
+        QTest::keyClick(means, Qt::Key_Tab);
+        QVERIFY(!means->hasFocus());
+        auto *games = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
+        QVERIFY(!games->tabKeyNavigation());
     }
 
     void theGaugeSaysItsPercentage()

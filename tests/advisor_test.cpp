@@ -37,7 +37,7 @@ constexpr int Yatzy = 16;
 constexpr int Ones = 0;
 constexpr int Sixes = 5;
 
-enum ChoiceColumn { Choice, Points, Total, Difference };
+enum ChoiceColumn { Choice, Points, Total, ChoiceCost };
 enum DecisionColumn { Number, Throw, OwnChoice, Best, Cost, Mark, AfterTotal };
 
 // Opens the advisor with F2 and waits for its table.
@@ -94,7 +94,7 @@ int ownRow(QTableWidget *choices)
 {
     int found = -1;
     for (int row = 0; row < choices->rowCount(); ++row) {
-        if (text(choices, row, Choice).endsWith(QStringLiteral(" – pitämäsi nopat"))) {
+        if (text(choices, row, Choice).endsWith(QStringLiteral(" (valintasi)"))) {
             if (found >= 0 || !choices->item(row, Choice)->font().bold())
                 return -2;
             found = row;
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Kun neuvoja näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle."));
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
         // The figures' headers are whole before there is any figure.
-        for (const int column : {Points, Total, Difference})
+        for (const int column : {Points, Total, ChoiceCost})
             QVERIFY(choices->columnWidth(column) >= choices->horizontalHeader()->sectionSizeHint(column));
         game.throwDice({1, 2, 3, 4, 6});
         QCOMPARE(choices->rowCount(), 0);
@@ -190,29 +190,33 @@ private slots:
         // 31 holds that throw a die or more, and the 15 rows.
         QTRY_COMPARE(choices->rowCount(), 31 + 15);
         QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Tässä pelissä on näytetty neuvoja, joten peliä ei tarjota parhaiden listalle."));
-        QCOMPARE(text(choices, 0, Difference), points(0.0));
+        QCOMPARE(text(choices, 0, ChoiceCost), points(0.0));
+        // Costs are never below nothing, and grow down the list.
+        for (int row = 1; row < choices->rowCount(); ++row)
+            QVERIFY(number(text(choices, row, ChoiceCost)) >= number(text(choices, row - 1, ChoiceCost)));
         QVERIFY(label(advisor, "LabelOdotettu").endsWith(text(choices, 0, Total)));
         for (int row = 1; row < choices->rowCount(); ++row)
             QVERIFY(number(text(choices, row, Total)) <= number(text(choices, row - 1, Total)));
-        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("heitä kaikki uudelleen – pitämäsi nopat"));
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("heitä kaikki uudelleen (valintasi)"));
 
         game.clickDie(5);
-        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 6 – pitämäsi nopat"));
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 6 (valintasi)"));
         const QString holdingSix = label(advisor, "LabelOmaValinta");
         QVERIFY(holdingSix.contains(text(choices, ownRow(choices), Total)));
         game.clickDie(4);
-        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 – pitämäsi nopat"));
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 (valintasi)"));
         QVERIFY(label(advisor, "LabelOmaValinta") != holdingSix);
 
         game.throwDice({6, 6, 6});
         QCOMPARE(game.engine().throwsMade(), 2);
-        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 – pitämäsi nopat"));
+        QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 (valintasi)"));
         QVERIFY(label(advisor, "LabelOdotettu").endsWith(text(choices, 0, Total)));
 
         game.throwDice({6, 6, 6});
         QCOMPARE(choices->rowCount(), 15); // the third throw: only the rows
         QCOMPARE(ownRow(choices), -1);
-        const QList<QTableWidgetItem *> sixes = choices->findItems(QStringLiteral("kirjaa Kuutoset (24)"), Qt::MatchExactly);
+        // The points stand once, in their own column.
+        const QList<QTableWidgetItem *> sixes = choices->findItems(QStringLiteral("kirjaa Kuutoset"), Qt::MatchExactly);
         QCOMPARE(sixes.size(), 1);
         QCOMPARE(text(choices, sixes.front()->row(), Points), QStringLiteral("24"));
 
@@ -236,7 +240,7 @@ private slots:
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
         answerAdviceQuestion(game, QMessageBox::Yes);
         game.throwDice({6, 6, 6, 6, 6});
-        QTRY_COMPARE(text(choices, 0, Choice), QStringLiteral("kirjaa Yatzy (50)"));
+        QTRY_COMPARE(text(choices, 0, Choice), QStringLiteral("kirjaa Yatzy"));
         QCOMPARE(text(choices, 0, Points), QStringLiteral("50"));
 
         game.pressScore(Yatzy);
@@ -421,6 +425,9 @@ private slots:
         QCOMPARE(text(decisions, 1, Throw), QStringLiteral("1"));
         QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("pidä 6 6"));
         QCOMPARE(text(decisions, 1, Best), QStringLiteral("pidä 6 6 6"));
+        // The best hold has its dice drawn, as the player's has.
+        QVERIFY(!decisions->item(1, Best)->icon().isNull());
+        QVERIFY(!decisions->item(1, OwnChoice)->icon().isNull());
         QVERIFY(number(text(decisions, 1, Cost)) > 0.0);
         QCOMPARE(text(decisions, 1, Mark), QStringLiteral("1."));
     }

@@ -464,6 +464,36 @@ private slots:
         QCOMPARE(figures.totalsAverage.back(), mean);
     }
 
+    // The statistics of the games played without advice, with it, or all:
+    // the best of those without is the best that the list could hold.
+    void theStatisticsByKind_data()
+    {
+        QTest::addColumn<history::GameKind>("kind");
+        QTest::addColumn<int>("games");
+        QTest::addColumn<int>("best");
+        QTest::addRow("without advice") << history::GameKind::Unassisted << 2 << 1;
+        QTest::addRow("with advice") << history::GameKind::Assisted << 1 << 2;
+        QTest::addRow("all") << history::GameKind::All << 3 << 2;
+    }
+
+    void theStatisticsByKind()
+    {
+        QFETCH(history::GameKind, kind);
+        QFETCH(int, games);
+        QFETCH(int, best);
+        QTemporaryDir folder;
+        GameHistory history(folder.filePath(QStringLiteral("games.sqlite")));
+        std::vector<StoredGame> stored = {storedGame({{1, 1, 2, 3, 4}}), storedGame({{3, 3, 3, 5, 5}}), storedGame({{6, 6, 6, 6, 6}})};
+        std::ranges::sort(stored, {}, &StoredGame::total);
+        stored.back().assisted = true;
+        for (const StoredGame &game : stored)
+            QVERIFY(history.store(game));
+        const history::Statistics figures = history::Statistics::of(history.database(), kind);
+        QCOMPARE(figures.games, games);
+        QCOMPARE(figures.best, stored.at(static_cast<std::size_t>(best)).total);
+        QCOMPARE(figures.assistedGames, kind == history::GameKind::Unassisted ? 0 : 1);
+    }
+
     // A row that is not a game the rules allow is left out of every figure
     // and counted; none of them is read as a number it is not.
     void aRowThatIsNoGameIsLeftOut_data()

@@ -29,6 +29,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -445,10 +447,36 @@ private slots:
         QCOMPARE(decisions->rowCount(), 16);
         QCOMPARE(decisions->text(15, 6), QStringLiteral("%1,00").arg(totals.back()));
 
+        // The next game opens in the same window, inside the screen; a click
+        // on the cost's header sorts the decisions by cost; Esc closes it.
+        list->setCurrentIndex(list->model()->index(1, 1));
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(statistics->findChildren<QWidget *>(QStringLiteral("PelinAnalyysi")).size(), 1);
+        QVERIFY(analysis->isVisible());
+        QVERIFY(analysis->screen()->availableGeometry().contains(analysis->frameGeometry()));
+        constexpr int CostColumn = 4;
+        QTest::mouseClick(decisions->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(decisions->columnViewportPosition(CostColumn) + 5, decisions->horizontalHeader()->height() / 2));
+        std::vector<double> costs;
+        for (int row = 0; row < decisions->rowCount(); ++row) {
+            if (const std::optional<double> cost = decisions->value(row, CostColumn))
+                costs.push_back(*cost);
+        }
+        QCOMPARE(costs.size(), std::size_t(15));
+        QVERIFY(std::ranges::is_sorted(costs) || std::ranges::is_sorted(costs, std::greater<>()));
+        QVERIFY(costs.front() != costs.back());
+        QApplication::setActiveWindow(analysis);
+        QTest::keyClick(analysis, Qt::Key_Escape);
+        QVERIFY(!analysis->isVisible());
+
         const QString exported = game.configFolder() + QStringLiteral("/pelit.csv");
         game.answerNextDialog([&](QDialog *dialog) {
             auto *files = qobject_cast<QFileDialog *>(dialog);
             QVERIFY(files);
+            // Finnish, whatever the system's language (the test runs under C.UTF-8).
+            QCOMPARE(files->labelText(QFileDialog::FileName), QStringLiteral("Tiedosto&nimi:"));
+            QCOMPARE(files->labelText(QFileDialog::Accept), QStringLiteral("&Tallenna"));
+            QCOMPARE(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("jouluk."));
             files->selectFile(exported);
             QMetaObject::invokeMethod(files, "accept");
         });
@@ -457,7 +485,7 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 3 + 1);
-        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Neuvot,Annettu pois,Päätöksiä,Ykköset,"));
+        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Avustettu,Annettu pois,Päätöksiä,Ykköset,"));
         QVERIFY(lines[0].endsWith(",Bonus,Pelin kulku\r"));
         QCOMPARE(lines[3].split(',').at(2), QByteArray::number(totals.back()));
         QVERIFY(lines[4].isEmpty());

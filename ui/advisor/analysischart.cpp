@@ -2,10 +2,11 @@
 
 #include "analysischart.h"
 
-#include "ui/shared/chartaxes.h"
-
+#include <QKeyEvent>
+#include <QLineF>
+#include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -14,21 +15,43 @@ namespace {
 constexpr int MostGridLines = 7;
 // Grid lines 10, 25, 50 or 100 points apart, however little the total moves.
 constexpr double FinestStep = 10;
-constexpr QColor MarkColour{192, 0, 0};
+// Decisions are counted whole.
+constexpr double WholeDecisions = 1;
+// The mouse is on a point this near it.
+constexpr double HitRadius = 8;
+// The ring around the current point.
+constexpr double CurrentRadius = chartaxes::DotRadius + 3;
+constexpr double CurrentWidth = 2;
+
+const chartaxes::ChartTexts &chartTexts()
+{
+    static const chartaxes::ChartTexts texts{QStringLiteral("Odotettu loppusumma päätösten jälkeen"), QStringLiteral("Odotettu loppusumma"),
+                                             QStringLiteral("Päätös")};
+    return texts;
+}
+
+QString pointerToTable()
+{
+    return QStringLiteral("Kaavion luvut ovat analyysitaulukon sarakkeessa Odotettu loppusumma. Nuolinäppäimet siirtävät pisteestä toiseen.");
+}
 
 } // namespace
 
 AnalysisChart::AnalysisChart(QWidget *parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Odotettu loppusumma päätösten jälkeen"));
-    setAccessibleDescription(QStringLiteral("Kaavion luvut ovat analyysitaulukon sarakkeessa Odotettu loppusumma."));
-    chartaxes::useChartColours(*this);
+    setAccessibleName(chartTexts().title);
+    setAccessibleDescription(pointerToTable());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
 }
 
-void AnalysisChart::showTotals(std::vector<double> totals, std::vector<int> marked)
+void AnalysisChart::showTotals(std::vector<double> totals, std::vector<int> marked, std::vector<QString> descriptions)
 {
     totals_ = std::move(totals);
     marked_ = std::move(marked);
+    descriptions_ = std::move(descriptions);
+    current_.reset();
+    setAccessibleDescription(pointerToTable());
     update();
 }
 
@@ -42,36 +65,132 @@ QSize AnalysisChart::minimumSizeHint() const
     return chartaxes::MinimumSize;
 }
 
+chartaxes::Key AnalysisChart::key(const chartaxes::ChartColours &colours) const
+{
+    if (marked_.empty())
+        return {};
+    return {{chartaxes::Look::Dot, colours.mark, QStringLiteral("kalleimmat päätökset")}};
+}
+
+AnalysisChart::Geometry AnalysisChart::geometry(const chartaxes::Key &key) const
+{
+    chartaxes::RoundScale scale;
+    if (!totals_.empty()) {
+        const auto [low, high] = std::minmax_element(totals_.begin(), totals_.end());
+        scale = chartaxes::scaleFor(*low, *high, MostGridLines, FinestStep, chartaxes::OneTwoAndHalfFive);
+    }
+    const double lastDecision = static_cast<double>(totals_.size()) - 1;
+    return {chartaxes::frameFor(*this, chartTexts(), key, scale), scale, {0, lastDecision}};
+}
+
+QPointF AnalysisChart::pointOf(const Geometry &geometry, std::size_t decision) const
+{
+    const QRectF &plot = geometry.frame.plot;
+    return {geometry.decisions.x(plot, static_cast<double>(decision)), chartaxes::valueY(plot, geometry.scale, totals_[decision])};
+}
+
+std::optional<int> AnalysisChart::decisionAt(const QPointF &position) const
+{
+    const Geometry at = geometry(key(chartaxes::chartColours(palette())));
+    std::optional<int> nearest;
+    double nearestDistance = HitRadius;
+    for (std::size_t decision = 0; decision < totals_.size(); ++decision) {
+        const double distance = QLineF(position, pointOf(at, decision)).length();
+        if (distance <= nearestDistance) {
+            nearest = static_cast<int>(decision);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+QString AnalysisChart::description(int decision) const
+{
+    const auto index = static_cast<std::size_t>(decision);
+    return index < descriptions_.size() ? descriptions_[index] : QString();
+}
+
+void AnalysisChart::choose(int decision)
+{
+    current_ = decision;
+    setAccessibleDescription(description(decision));
+    update();
+    emit decisionChosen(decision);
+}
+
+void AnalysisChart::mouseMoveEvent(QMouseEvent *event)
+{
+    if (const std::optional<int> decision = decisionAt(event->position()))
+        QToolTip::showText(event->globalPosition().toPoint(), description(*decision), this);
+    else
+        QToolTip::hideText();
+    QWidget::mouseMoveEvent(event);
+}
+
+void AnalysisChart::mousePressEvent(QMouseEvent *event)
+{
+    const std::optional<int> decision = decisionAt(event->position());
+    if (event->button() == Qt::LeftButton && decision)
+        choose(*decision);
+    QWidget::mousePressEvent(event);
+}
+
+// Left and Right step from point to point, Home and End go to the first and
+// the last; with no current point yet, a step starts from the first.
+void AnalysisChart::keyPressEvent(QKeyEvent *event)
+{
+    if (totals_.empty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int last = static_cast<int>(totals_.size()) - 1;
+    const int current = current_.value_or(0);
+    switch (event->key()) {
+    case Qt::Key_Left: choose(std::max(current - 1, 0)); break;
+    case Qt::Key_Right: choose(current_ ? std::min(current + 1, last) : 0); break;
+    case Qt::Key_Home: choose(0); break;
+    case Qt::Key_End: choose(last); break;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
 void AnalysisChart::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
+    const chartaxes::Key chartKey = key(colours);
+    const Geometry at = geometry(chartKey);
+    chartaxes::paintFrame(painter, at.frame, chartTexts(), chartKey, at.scale, colours);
+    if (hasFocus()) {
+        painter.setPen(QPen(colours.text, 1, Qt::DotLine));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
     if (totals_.empty())
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const auto [low, high] = std::minmax_element(totals_.begin(), totals_.end());
-    const chartaxes::RoundScale scale = chartaxes::scaleFor(*low, *high, MostGridLines, FinestStep, chartaxes::OneTwoAndHalfFive);
-    const QRectF plot = chartaxes::plotArea(rect(), painter.fontMetrics(), scale);
-    const double lastDecision = std::max<double>(1.0, static_cast<double>(totals_.size() - 1));
-    const auto at = [&](std::size_t decision, double total) {
-        return QPointF(plot.left() + plot.width() * static_cast<double>(decision) / lastDecision, chartaxes::valueY(plot, scale, total));
-    };
+    chartaxes::paintHorizontalScale(painter, at.frame.plot, at.decisions, WholeDecisions, colours);
+    paintTotals(painter, at, colours);
+    paintCurrent(painter, at, colours);
+}
 
-    chartaxes::paintValueGrid(painter, plot, scale);
-    chartaxes::paintBelow(painter, plot, plot.left(), QStringLiteral("0"));
-    chartaxes::paintBelow(painter, plot, plot.center().x(), QStringLiteral("päätös"));
-    chartaxes::paintBelow(painter, plot, plot.right(), QString::number(totals_.size() - 1));
-
-    QPainterPath line(at(0, totals_.front()));
-    for (std::size_t decision = 1; decision < totals_.size(); ++decision)
-        line.lineTo(at(decision, totals_[decision]));
-    painter.setPen(QPen(chartaxes::FigureColour, 2));
-    painter.drawPath(line);
-
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(MarkColour);
+void AnalysisChart::paintTotals(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const
+{
+    std::vector<QPointF> points;
+    for (std::size_t decision = 0; decision < totals_.size(); ++decision)
+        points.push_back(pointOf(geometry, decision));
+    chartaxes::paintLine(painter, points, chartaxes::Look::ThickLine, colours.figure);
     for (const int decision : marked_) {
         const auto index = static_cast<std::size_t>(decision);
         if (index < totals_.size())
-            painter.drawEllipse(at(index, totals_[index]), 4, 4);
+            chartaxes::paintDot(painter, points[index], colours.mark);
     }
+}
+
+void AnalysisChart::paintCurrent(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const
+{
+    if (!current_)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(colours.text, CurrentWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(pointOf(geometry, static_cast<std::size_t>(*current_)), CurrentRadius, CurrentRadius);
 }

@@ -2,14 +2,22 @@
 
 #pragma once
 
+#include "ui/shared/chartaxes.h"
+
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 // The line of a game's analysis: the expected final total at the start and
 // after each decision, ending at the total the game made. The costliest
 // decisions are marked with a red dot. The figures are also in the analysis
 // table beside it, where a screen reader finds them.
+//
+// Each point tells its decision in words: in a tooltip under the mouse, and
+// to a screen reader as the current point, which the arrow keys, Home and End
+// move. A click on a point, or a move of the current point, chooses its
+// decision.
 //
 // A painter of our own rather than Qt Charts: one line on a grid is all it
 // draws, and the charts library would load with the program at every start.
@@ -20,17 +28,43 @@ public:
     explicit AnalysisChart(QWidget *parent = nullptr);
 
     // totals[0] is the start; totals[n] follows decision n. The marked are
-    // decision numbers.
-    void showTotals(std::vector<double> totals, std::vector<int> marked);
+    // decision numbers. descriptions[n] tells point n in words.
+    void showTotals(std::vector<double> totals, std::vector<int> marked, std::vector<QString> descriptions);
     const std::vector<double> &totals() const { return totals_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+signals:
+    // The number of the decision whose point was clicked or made current; 0
+    // is the game's start.
+    void decisionChosen(int decision);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Where the points lie in the chart as it is now.
+    struct Geometry {
+        chartaxes::ChartFrame frame;
+        chartaxes::RoundScale scale;
+        chartaxes::HorizontalRange decisions;
+    };
+    Geometry geometry(const chartaxes::Key &key) const;
+    chartaxes::Key key(const chartaxes::ChartColours &colours) const;
+    QPointF pointOf(const Geometry &geometry, std::size_t decision) const;
+    std::optional<int> decisionAt(const QPointF &position) const;
+    QString description(int decision) const;
+    void choose(int decision);
+
+    void paintTotals(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const;
+    void paintCurrent(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const;
+
     std::vector<double> totals_;
     std::vector<int> marked_;
+    std::vector<QString> descriptions_;
+    std::optional<int> current_;
 };

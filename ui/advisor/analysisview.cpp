@@ -29,6 +29,19 @@ QString ownChoiceText(const optimal::Decision &decision)
     return choicedisplay::recordText(decision.row, game::sheetRow(decision.row).score(decision.faces));
 }
 
+// The words of the chart's points, for its tooltips and a screen reader.
+QString startText(const QString &total)
+{
+    return QStringLiteral("Pelin alku: odotettu loppusumma %1").arg(total);
+}
+
+// "Päätös 5: pidä 6 6 – hinta 1,88 (kalleimmista 1.), odotettu loppusumma 231,40"
+QString decisionText(int number, const QString &choice, const QString &cost, const QString &rank, const QString &total)
+{
+    const QString costliest = rank.isEmpty() ? QString() : QStringLiteral(" (kalleimmista %1)").arg(rank);
+    return QStringLiteral("Päätös %1: %2 – hinta %3%4, odotettu loppusumma %5").arg(number).arg(choice, cost, costliest, total);
+}
+
 } // namespace
 
 AnalysisView::AnalysisView(QWidget *parent)
@@ -47,6 +60,31 @@ AnalysisView::AnalysisView(QWidget *parent)
     layout->addWidget(summary_);
     layout->addWidget(chart_);
     layout->addWidget(decisions_, 1);
+
+    connect(chart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
+}
+
+// The best choice, with its dice drawn as the player's are; a choice of the
+// player's that is just as good says so.
+void AnalysisView::showBest(int row, const optimal::Decision &decision, const QString &ownChoice)
+{
+    const QString best = choicedisplay::choiceText(decision.best);
+    const bool tie = best != ownChoice && choicedisplay::asGoodAsTheBest(decision.cost());
+    decisions_->setWords(row, BestColumn, tie ? best + QStringLiteral(" – yhtä hyvä") : best);
+    if (decision.best.keep)
+        decisions_->setDice(row, BestColumn, decision.faces, optimal::diceToHold(decision.faces, *decision.best.keep, decision.held));
+}
+
+// The row of the decision, wherever the table's order has put it.
+void AnalysisView::selectDecision(int number)
+{
+    for (int row = 0; row < decisions_->rowCount(); ++row) {
+        if (decisions_->value(row, NumberColumn) == number) {
+            decisions_->selectRow(row);
+            decisions_->scrollToItem(decisions_->item(row, NumberColumn));
+            return;
+        }
+    }
 }
 
 void AnalysisView::showMessage(const QString &text)
@@ -62,36 +100,49 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     const std::vector<std::size_t> marked = optimal::costliest(decisions);
     std::vector<double> totals{optimal::bestTotal(solver, {})};
 
+    decisions_->setSortingEnabled(false);
     decisions_->setRowCount(static_cast<int>(decisions.size()) + 1);
-    decisions_->setFigure(0, NumberColumn, QStringLiteral("0"));
+    decisions_->setFigure(0, NumberColumn, QStringLiteral("0"), 0);
     decisions_->setWords(0, ChoiceColumn, QStringLiteral("pelin alku"));
-    decisions_->setFigure(0, TotalColumn, choicedisplay::points(totals.front()));
+    const QString startTotal = choicedisplay::points(totals.front());
+    decisions_->setFigure(0, TotalColumn, startTotal, totals.front());
+    std::vector<QString> descriptions{startText(startTotal)};
     for (std::size_t index = 0; index < decisions.size(); ++index) {
         const optimal::Decision &decision = decisions[index];
         const int row = static_cast<int>(index) + 1;
         const auto place = std::find(marked.begin(), marked.end(), index);
         const bool costly = place != marked.end();
-        decisions_->setFigure(row, NumberColumn, QString::number(row));
-        decisions_->setFigure(row, ThrowColumn, QString::number(decision.throwsMade));
-        decisions_->setWords(row, ChoiceColumn, ownChoiceText(decision));
+        const QString choice = ownChoiceText(decision);
+        const QString cost = choicedisplay::cost(decision.cost());
+        const QString rank = costly ? QStringLiteral("%1.").arg(place - marked.begin() + 1) : QString();
+        const QString total = choicedisplay::points(decision.chosenTotal);
+        decisions_->setFigure(row, NumberColumn, QString::number(row), row);
+        decisions_->setFigure(row, ThrowColumn, QString::number(decision.throwsMade), decision.throwsMade);
+        decisions_->setWords(row, ChoiceColumn, choice);
         if (decision.kind == optimal::Decision::Kind::Hold)
             decisions_->setDice(row, ChoiceColumn, decision.faces, decision.held);
-        decisions_->setWords(row, BestColumn, choicedisplay::choiceText(decision.best));
-        decisions_->setFigure(row, CostColumn, choicedisplay::points(decision.cost() < optimal::LeastCost ? 0.0 : decision.cost()));
-        decisions_->setFigure(row, MarkColumn, costly ? QStringLiteral("%1.").arg(place - marked.begin() + 1) : QString());
-        decisions_->setFigure(row, TotalColumn, choicedisplay::points(decision.chosenTotal));
+        showBest(row, decision, choice);
+        decisions_->setFigure(row, CostColumn, cost, std::max(decision.cost(), 0.0));
+        if (costly)
+            decisions_->setFigure(row, MarkColumn, rank, static_cast<double>(place - marked.begin() + 1));
+        else
+            decisions_->setFigure(row, MarkColumn, rank);
+        decisions_->setFigure(row, TotalColumn, total, decision.chosenTotal);
         if (costly) {
             for (int column = 0; column < decisions_->columnCount(); ++column)
                 decisions_->item(row, column)->setBackground(CostlyBackground);
         }
         totals.push_back(decision.chosenTotal);
+        descriptions.push_back(decisionText(row, choice, cost, rank, total));
     }
     decisions_->resizeColumnsToContents();
+    decisions_->setSortingEnabled(true);
+    decisions_->sortItems(NumberColumn);
 
     std::vector<int> markedNumbers;
     for (const std::size_t index : marked)
         markedNumbers.push_back(static_cast<int>(index) + 1);
-    chart_->showTotals(totals, markedNumbers);
+    chart_->showTotals(totals, markedNumbers, descriptions);
     chart_->show();
     decisions_->show();
 

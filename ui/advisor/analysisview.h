@@ -14,7 +14,7 @@ class QLabel;
 // How well a game was played: every decision the player made with what it
 // cost against the best one, the costliest marked, the points given away in
 // all, and the expected final total after each decision, as a line and as
-// figures in the table.
+// figures in the table. The table sorts by any of its columns.
 class AnalysisView : public QWidget {
     Q_OBJECT
 
@@ -25,8 +25,13 @@ public:
     void showAnalysis(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions);
     // No analysis: says why instead.
     void showMessage(const QString &text);
+    // Selects the row of the decision with the number given, 0 for the
+    // game's start.
+    void selectDecision(int number);
 
 private:
+    void showBest(int row, const optimal::Decision &decision, const QString &ownChoice);
+
     QLabel *summary_;
     AnalysisChart *chart_;
     FigureTable *decisions_;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int DieSize = 16;
 
-enum Column { ChoiceColumn, PointsColumn, TotalColumn, DifferenceColumn };
+enum Column { ChoiceColumn, PointsColumn, TotalColumn, CostColumn };
 
 game::PerDie<bool> heldDice(const game::Game &game)
 {
@@ -28,7 +28,7 @@ game::PerDie<bool> heldDice(const game::Game &game)
 } // namespace
 
 LiveAdviceView::LiveAdviceView(QWidget *parent)
-    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Ero parhaaseen")},
+    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hinta")},
                                 DieSize, this))
 {
     expected_->setObjectName(QStringLiteral("LabelOdotettu"));
@@ -36,7 +36,9 @@ LiveAdviceView::LiveAdviceView(QWidget *parent)
     ownChoice_->setWordWrap(true);
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
     choices_->setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
-    choices_->horizontalHeader()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
+    // Every column keeps its words and figures whole; a narrow window
+    // scrolls the table.
+    choices_->horizontalHeader()->setStretchLastSection(true);
     fitFigureColumns();
 
     auto *layout = new QVBoxLayout(this);
@@ -45,12 +47,13 @@ LiveAdviceView::LiveAdviceView(QWidget *parent)
     layout->addWidget(choices_, 1);
 }
 
-// The figures' columns as wide as their widest figure or their header.
+// The columns as wide as their widest words or figure, or their header.
 void LiveAdviceView::fitFigureColumns()
 {
+    choices_->resizeColumnToContents(ChoiceColumn);
     choices_->resizeColumnToContents(PointsColumn);
     choices_->resizeColumnToContents(TotalColumn);
-    choices_->resizeColumnToContents(DifferenceColumn);
+    choices_->resizeColumnToContents(CostColumn);
 }
 
 void LiveAdviceView::showMessage(const QString &text)
@@ -91,7 +94,13 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
     for (int row = 0; row < choices_->rowCount(); ++row) {
         const optimal::Option &option = ranked[static_cast<std::size_t>(row)];
         const bool own = holdsSome && option.choice.keep == held;
-        choices_->setWords(row, ChoiceColumn, choicedisplay::choiceText(option.choice) + (own ? QStringLiteral(" – pitämäsi nopat") : QString()));
+        const double cost = best - option.total;
+        QString words = choicedisplay::choiceText(option.choice, choicedisplay::Points::Apart);
+        if (row > 0 && choicedisplay::asGoodAsTheBest(cost))
+            words += QStringLiteral(" – yhtä hyvä");
+        if (own)
+            words += QStringLiteral(" (valintasi)");
+        choices_->setWords(row, ChoiceColumn, words);
         if (option.choice.keep)
             choices_->setDice(row, ChoiceColumn, at.faces, optimal::diceToHold(at.faces, *option.choice.keep, heldNow));
         QFont font = choices_->font();
@@ -99,15 +108,17 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
         choices_->item(row, ChoiceColumn)->setFont(font);
         choices_->setFigure(row, PointsColumn, option.choice.keep ? QString() : QString::number(option.choice.points));
         choices_->setFigure(row, TotalColumn, choicedisplay::points(option.total));
-        choices_->setFigure(row, DifferenceColumn, choicedisplay::difference(option.total - best));
+        choices_->setFigure(row, CostColumn, choicedisplay::cost(cost));
     }
     fitFigureColumns();
 
     if (!canHold) {
-        ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin riviin."));
+        ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
         return;
     }
     const double ownTotal = optimal::totalWithHold(solver, at, heldNow);
-    ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1, ero parhaaseen %2.")
-                            .arg(choicedisplay::points(ownTotal), choicedisplay::difference(ownTotal - best)));
+    const double ownCost = best - ownTotal;
+    const QString verdict = choicedisplay::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
+                                                                     : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
+    ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1, ja valinta %2.").arg(choicedisplay::points(ownTotal), verdict));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -10,8 +11,6 @@
 #include <array>
 #include <vector>
 
-class QFont;
-class QFontMetricsF;
 class QPainter;
 class QPalette;
 class QWidget;
@@ -62,11 +61,13 @@ struct ChartTexts {
     QString horizontalAxis;
 };
 
+// How a figure looks, in the chart and in its key.
+enum class Look { ThinLine, ThickLine, Dot };
+
 // One entry of a chart's key: a sample of a figure in its colour, and its
 // name.
 struct KeyEntry {
-    enum class Sample { ThinLine, ThickLine, Dot };
-    Sample sample;
+    Look look;
     QColor colour;
     QString name;
 };
@@ -117,8 +118,9 @@ double nextRoundStep(double step, const StepDigits &digits = OneTwoFive);
 QString figureText(double value, int decimals = 0);
 
 // Where a chart's parts lie inside it, from the top: the title, the key
-// (beside the title when both fit on one line), what the values are, the
-// plot, and under the plot's labels what runs along the bottom.
+// (beside the title when both fit on one line, and ending where the plot
+// ends), what the values are, the plot, and under the plot's labels what
+// runs along the bottom.
 struct ChartFrame {
     QRectF title;
     QRectF key;
@@ -138,11 +140,13 @@ void paintFrame(QPainter &painter, const ChartFrame &frame, const ChartTexts &te
 // The height in the plot of a value on the scale.
 double valueY(const QRectF &plot, const RoundScale &scale, double value);
 
+// A line through points. A thin line is drawn without antialiasing, so that
+// each of its pixels has the line's full colour.
+void paintLine(QPainter &painter, const std::vector<QPointF> &points, Look look, const QColor &colour);
+void paintDot(QPainter &painter, const QPointF &centre, const QColor &colour);
+
 // Labels under the plot at a round step of at least finest, as close as they
 // can be without crowding each other, each over a short tick.
 void paintHorizontalScale(QPainter &painter, const QRectF &plot, const HorizontalRange &range, double finest, const ChartColours &colours);
-
-// A line of text in a font, and how wide it is.
-QFont titleFont(const QFont &font);
 
 } // namespace chartaxes

@@ -15,10 +15,15 @@ QString points(double value)
     return QLocale(QLocale::Finnish, QLocale::Finland).toString(value, 'f', 2);
 }
 
-// A difference so small that it is only rounding shows as none.
-QString difference(double value)
+bool asGoodAsTheBest(double cost)
 {
-    return value > -optimal::LeastCost ? points(0.0) : points(value);
+    return cost < optimal::LeastCost;
+}
+
+// A cost so small that it is only rounding shows as none.
+QString cost(double value)
+{
+    return points(asGoodAsTheBest(value) ? 0.0 : value);
 }
 
 QString keepText(const optimal::KeepSpace::Counts &keep)
@@ -33,15 +38,18 @@ QString keepText(const optimal::KeepSpace::Counts &keep)
     return QStringLiteral("pidä ") + faces.join(QLatin1Char(' '));
 }
 
-QString recordText(int row, int points)
+QString recordText(int row, std::optional<int> points)
 {
     const std::string_view label = game::sheetRow(row).label;
-    return QStringLiteral("kirjaa %1 (%2)").arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))).arg(points);
+    const QString category = QStringLiteral("kirjaa ") + QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    return points ? QStringLiteral("%1 (%2)").arg(category).arg(*points) : category;
 }
 
-QString choiceText(const optimal::Solver::Choice &choice)
+QString choiceText(const optimal::Solver::Choice &choice, Points points)
 {
-    return choice.keep ? keepText(*choice.keep) : recordText(choice.row, choice.points);
+    if (choice.keep)
+        return keepText(*choice.keep);
+    return recordText(choice.row, points == Points::Shown ? std::optional(choice.points) : std::nullopt);
 }
 
 } // namespace choicedisplay

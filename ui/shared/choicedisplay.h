@@ -8,18 +8,24 @@
 
 #include <QString>
 
+#include <optional>
+
 // How the advisor puts a choice and its figures in words, in Finnish.
 namespace choicedisplay {
 
 // A total or a cost, to two decimals with a decimal comma.
 QString points(double value);
-// A difference to the best choice: 0,00 or below, with its sign.
-QString difference(double value);
+// What a choice gives away against the best one: 0,00 or more.
+QString cost(double value);
+// Whether a choice is as good as the best one: its cost is only rounding.
+bool asGoodAsTheBest(double cost);
 
 // "pidä 5 5 5", "heitä kaikki uudelleen".
 QString keepText(const optimal::KeepSpace::Counts &keep);
-// "kirjaa Kuutoset (18)".
-QString recordText(int row, int points);
-QString choiceText(const optimal::Solver::Choice &choice);
+// "kirjaa Kuutoset (18)", or "kirjaa Kuutoset" where the points stand
+// beside it.
+QString recordText(int row, std::optional<int> points);
+enum class Points { Shown, Apart };
+QString choiceText(const optimal::Solver::Choice &choice, Points points = Points::Shown);
 
 } // namespace choicedisplay

@@ -5,6 +5,29 @@
 #include <QHeaderView>
 #include <QPainter>
 
+namespace {
+
+constexpr int SortValue = Qt::UserRole;
+
+// A cell that sorts by its value where it has one.
+class FigureCell : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+
+    bool operator<(const QTableWidgetItem &other) const override
+    {
+        const QVariant mine = data(SortValue);
+        const QVariant theirs = other.data(SortValue);
+        if (mine.isValid() && theirs.isValid())
+            return mine.toDouble() < theirs.toDouble();
+        if (mine.isValid() != theirs.isValid())
+            return theirs.isValid(); // a figure without a value, as the game's start, first
+        return QTableWidgetItem::operator<(other);
+    }
+};
+
+} // namespace
+
 FigureTable::FigureTable(const QStringList &headers, int dieSize, QWidget *parent)
     : QTableWidget(0, static_cast<int>(headers.size()), parent), dieSize_(dieSize)
 {
@@ -12,6 +35,7 @@ FigureTable::FigureTable(const QStringList &headers, int dieSize, QWidget *paren
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setTabKeyNavigation(false);
     setIconSize(QSize(game::DiceCount * dieSize + (game::DiceCount - 1) * (dieSize / 4), dieSize));
 }
 
@@ -20,17 +44,23 @@ void FigureTable::setFigure(int row, int column, const QString &text)
     setCell(row, column, text, Qt::AlignRight | Qt::AlignVCenter);
 }
 
+void FigureTable::setFigure(int row, int column, const QString &text, double value)
+{
+    setCell(row, column, text, Qt::AlignRight | Qt::AlignVCenter)->setData(SortValue, value);
+}
+
 void FigureTable::setWords(int row, int column, const QString &text)
 {
     setCell(row, column, text, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void FigureTable::setCell(int row, int column, const QString &text, Qt::Alignment alignment)
+QTableWidgetItem *FigureTable::setCell(int row, int column, const QString &text, Qt::Alignment alignment)
 {
-    auto *cell = new QTableWidgetItem(text);
+    auto *cell = new FigureCell(text);
     cell->setTextAlignment(alignment);
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     setItem(row, column, cell);
+    return cell;
 }
 
 void FigureTable::setDice(int row, int column, const game::Faces &faces, const game::PerDie<bool> &held)
@@ -50,4 +80,12 @@ QString FigureTable::text(int row, int column) const
 {
     const QTableWidgetItem *cell = item(row, column);
     return cell ? cell->text() : QString();
+}
+
+std::optional<double> FigureTable::value(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    if (!cell || !cell->data(SortValue).isValid())
+        return std::nullopt;
+    return cell->data(SortValue).toDouble();
 }

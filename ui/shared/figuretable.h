@@ -7,26 +7,33 @@
 
 #include <QTableWidget>
 
+#include <optional>
+
 // A read-only table of words and figures, for the advisor and the
 // statistics: words left-aligned, with five dice drawn small in front where
 // a hold is shown, and figures right-aligned. A screen reader reads it cell
-// by cell.
+// by cell. The arrows walk it and Tab leaves it. Sorted by a column of
+// figures, it sorts them by their values.
 class FigureTable : public QTableWidget {
     Q_OBJECT
 
 public:
     FigureTable(const QStringList &headers, int dieSize, QWidget *parent = nullptr);
 
-    // A figure, right-aligned.
+    // A figure, right-aligned; sorted by the value given, or by its text.
     void setFigure(int row, int column, const QString &text);
+    void setFigure(int row, int column, const QString &text, double value);
     // Words, left-aligned.
     void setWords(int row, int column, const QString &text);
     // The five dice before the words, those held in the held colour.
     void setDice(int row, int column, const game::Faces &faces, const game::PerDie<bool> &held);
     QString text(int row, int column) const;
+    // The value that a figure sorts by; none for words, or where none was
+    // given.
+    std::optional<double> value(int row, int column) const;
 
 private:
-    void setCell(int row, int column, const QString &text, Qt::Alignment alignment);
+    QTableWidgetItem *setCell(int row, int column, const QString &text, Qt::Alignment alignment);
 
     int dieSize_;
     DiePictures pictures_;

@@ -5,7 +5,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -19,13 +18,18 @@ constexpr double NarrowestBinWithGap = 4;
 
 HistogramChart::HistogramChart(QWidget *parent) : QWidget(parent)
 {
-    chartaxes::useChartColours(*this);
 }
 
 void HistogramChart::showCounts(int binWidth, std::vector<int> counts)
 {
     binWidth_ = binWidth;
     counts_ = std::move(counts);
+    update();
+}
+
+void HistogramChart::setTexts(chartaxes::ChartTexts texts)
+{
+    texts_ = std::move(texts);
     update();
 }
 
@@ -42,14 +46,15 @@ QSize HistogramChart::minimumSizeHint() const
 void HistogramChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
     const chartaxes::RoundScale scale = countScale();
-    const QRectF plot = chartaxes::plotArea(rect(), painter.fontMetrics(), scale);
-    chartaxes::paintValueGrid(painter, plot, scale);
+    const chartaxes::ChartFrame frame = chartaxes::frameFor(*this, texts_, {}, scale);
+    chartaxes::paintFrame(painter, frame, texts_, {}, scale, colours);
     if (counts_.empty())
         return;
-    paintPointLabels(painter, plot);
-    paintBars(painter, plot, scale);
+    // The points under the edges between bins, a round number of bins apart.
+    chartaxes::paintHorizontalScale(painter, frame.plot, pointRange(), binWidth_, colours);
+    paintBars(painter, frame.plot, scale, colours.figure);
 }
 
 chartaxes::RoundScale HistogramChart::countScale() const
@@ -58,35 +63,22 @@ chartaxes::RoundScale HistogramChart::countScale() const
     return chartaxes::scaleFor(0, highest, MostGridLines, WholeGames);
 }
 
-// The points under the edges between bins, a round number of bins apart
-// and far enough apart for the labels to stay clear of each other.
-void HistogramChart::paintPointLabels(QPainter &painter, const QRectF &plot) const
+chartaxes::HorizontalRange HistogramChart::pointRange() const
 {
-    const double binPixels = plot.width() / static_cast<double>(counts_.size());
-    const int step = binsPerLabel(binPixels, painter.fontMetrics());
-    const int bins = static_cast<int>(counts_.size());
-    for (int edge = 0; edge <= bins; edge += step)
-        chartaxes::paintBelow(painter, plot, plot.left() + edge * binPixels, chartaxes::figureText(edge * binWidth_));
+    return {0, static_cast<double>(counts_.size()) * binWidth_};
 }
 
-int HistogramChart::binsPerLabel(double binPixels, const QFontMetrics &metrics) const
+// Without antialiasing: the bars' edges fall on whole pixels, each pixel of a
+// bar in its full colour.
+void HistogramChart::paintBars(QPainter &painter, const QRectF &plot, const chartaxes::RoundScale &scale, const QColor &colour) const
 {
-    const int bins = static_cast<int>(counts_.size());
-    const double room = 2.0 * metrics.horizontalAdvance(chartaxes::figureText(bins * binWidth_));
-    int step = 1;
-    while (step < bins && step * binPixels < room)
-        step = static_cast<int>(std::lround(chartaxes::nextRoundStep(step)));
-    return step;
-}
-
-void HistogramChart::paintBars(QPainter &painter, const QRectF &plot, const chartaxes::RoundScale &scale) const
-{
+    const chartaxes::HorizontalRange points = pointRange();
     const double binPixels = plot.width() / static_cast<double>(counts_.size());
     const double gap = binPixels >= NarrowestBinWithGap ? 1.0 : 0.0;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(chartaxes::FigureColour);
+    painter.setBrush(colour);
     for (std::size_t bin = 0; bin < counts_.size(); ++bin) {
-        const double left = plot.left() + static_cast<double>(bin) * binPixels;
+        const double left = points.x(plot, static_cast<double>(bin) * binWidth_);
         const double top = chartaxes::valueY(plot, scale, counts_[bin]);
         painter.drawRect(QRectF(left + gap / 2, top, binPixels - gap, plot.bottom() - top));
     }

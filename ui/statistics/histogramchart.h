@@ -22,6 +22,9 @@ public:
     void showCounts(int binWidth, std::vector<int> counts);
     const std::vector<int> &counts() const { return counts_; }
 
+    // The title, and what the counts and the points are called.
+    void setTexts(chartaxes::ChartTexts texts);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -29,11 +32,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintPointLabels(QPainter &painter, const QRectF &plot) const;
-    void paintBars(QPainter &painter, const QRectF &plot, const chartaxes::RoundScale &scale) const;
+    void paintBars(QPainter &painter, const QRectF &plot, const chartaxes::RoundScale &scale, const QColor &colour) const;
     chartaxes::RoundScale countScale() const;
-    int binsPerLabel(double binPixels, const QFontMetrics &metrics) const;
+    chartaxes::HorizontalRange pointRange() const;
 
     int binWidth_ = 10;
     std::vector<int> counts_;
+    chartaxes::ChartTexts texts_;
 };

@@ -11,11 +11,11 @@
 
 PastGamesModel::PastGamesModel(QObject *parent) : QSqlQueryModel(parent) {}
 
-QSqlError PastGamesModel::refresh(const QSqlDatabase &database, const std::vector<qint64> &leftOut)
+QSqlError PastGamesModel::refresh(const QSqlDatabase &database, history::GameKind kind, const std::vector<qint64> &leftOut)
 {
-    setQuery(history::pastGamesQuery(leftOut), database);
+    setQuery(history::pastGamesQuery(kind, leftOut), database);
     const QStringList headers{QStringLiteral("Nro"), QStringLiteral("Päättyi"), QStringLiteral("Loppusumma"), QStringLiteral("Annettu pois"),
-                              QStringLiteral("Päätöstä kohden"), QStringLiteral("Neuvot")};
+                              QStringLiteral("Päätöstä kohden"), QStringLiteral("Avustettu")};
     for (int column = 0; column < headers.size(); ++column)
         setHeaderData(column, Qt::Horizontal, headers.at(column));
     return lastError();

@@ -12,19 +12,21 @@ namespace {
 constexpr int MostGridLines = 7;
 // Figures to two decimals, as the advisor writes them; no grid is finer.
 constexpr double FinestStep = 0.01;
+// Games are counted whole.
+constexpr double WholeGames = 1;
 
 QPointF gamePoint(const QRectF &plot, const chartaxes::RoundScale &scale, double x, double value)
 {
     return {x, chartaxes::valueY(plot, scale, value)};
 }
 
-std::vector<QPointF> pointPerGame(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale)
+std::vector<QPointF> pointPerGame(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale,
+                                  const chartaxes::HorizontalRange &games)
 {
-    const double lastGame = std::max(1.0, static_cast<double>(series.size() - 1));
     std::vector<QPointF> points;
     points.reserve(series.size());
     for (std::size_t game = 0; game < series.size(); ++game)
-        points.push_back(gamePoint(plot, scale, plot.left() + plot.width() * static_cast<double>(game) / lastGame, series[game]));
+        points.push_back(gamePoint(plot, scale, games.x(plot, static_cast<double>(game + 1)), series[game]));
     return points;
 }
 
@@ -49,28 +51,19 @@ std::vector<QPointF> extremesPerColumn(const std::vector<double> &series, const 
     return points;
 }
 
-std::vector<QPointF> linePoints(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale)
+std::vector<QPointF> linePoints(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale,
+                                const chartaxes::HorizontalRange &games)
 {
     const auto columns = static_cast<std::size_t>(std::max(1.0, std::floor(plot.width())));
     if (series.size() <= columns)
-        return pointPerGame(series, plot, scale);
+        return pointPerGame(series, plot, scale, games);
     return extremesPerColumn(series, plot, scale, columns);
-}
-
-void paintLine(QPainter &painter, const std::vector<QPointF> &points, const QPen &pen)
-{
-    painter.setPen(pen);
-    if (points.size() == 1)
-        painter.drawPoint(points.front());
-    else
-        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
 }
 
 } // namespace
 
 SeriesChart::SeriesChart(QWidget *parent) : QWidget(parent)
 {
-    chartaxes::useChartColours(*this);
 }
 
 void SeriesChart::showSeries(std::vector<double> values, std::vector<double> average)
@@ -80,9 +73,16 @@ void SeriesChart::showSeries(std::vector<double> values, std::vector<double> ave
     update();
 }
 
-void SeriesChart::setHorizontalTitle(const QString &title)
+void SeriesChart::setTexts(chartaxes::ChartTexts texts)
 {
-    horizontalTitle_ = title;
+    texts_ = std::move(texts);
+    update();
+}
+
+void SeriesChart::setLineNames(const QString &values, const QString &average)
+{
+    valuesName_ = values;
+    averageName_ = average;
     update();
 }
 
@@ -96,18 +96,27 @@ QSize SeriesChart::minimumSizeHint() const
     return chartaxes::MinimumSize;
 }
 
+chartaxes::Key SeriesChart::key(const chartaxes::ChartColours &colours) const
+{
+    if (values_.empty() || (valuesName_.isEmpty() && averageName_.isEmpty()))
+        return {};
+    return {{chartaxes::Look::ThinLine, colours.faintFigure, valuesName_}, {chartaxes::Look::ThickLine, colours.figure, averageName_}};
+}
+
 void SeriesChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+    const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
+    const chartaxes::Key chartKey = key(colours);
     const chartaxes::RoundScale scale = valueScale();
-    const QRectF plot = chartaxes::plotArea(rect(), painter.fontMetrics(), scale);
-    chartaxes::paintValueGrid(painter, plot, scale);
-    paintGameNumbers(painter, plot);
+    const chartaxes::ChartFrame frame = chartaxes::frameFor(*this, texts_, chartKey, scale);
+    chartaxes::paintFrame(painter, frame, texts_, chartKey, scale, colours);
     if (values_.empty())
         return;
-    paintLine(painter, linePoints(values_, plot, scale), QPen(ValueColour, 1));
-    paintLine(painter, linePoints(average_, plot, scale), QPen(chartaxes::FigureColour, 2));
+    const chartaxes::HorizontalRange games = gameRange();
+    chartaxes::paintHorizontalScale(painter, frame.plot, games, WholeGames, colours);
+    chartaxes::paintLine(painter, linePoints(values_, frame.plot, scale, games), chartaxes::Look::ThinLine, colours.faintFigure);
+    chartaxes::paintLine(painter, linePoints(average_, frame.plot, scale, games), chartaxes::Look::ThickLine, colours.figure);
 }
 
 chartaxes::RoundScale SeriesChart::valueScale() const
@@ -125,12 +134,8 @@ chartaxes::RoundScale SeriesChart::valueScale() const
     return chartaxes::scaleFor(low, high, MostGridLines, FinestStep);
 }
 
-void SeriesChart::paintGameNumbers(QPainter &painter, const QRectF &plot) const
+// The first game is game 1.
+chartaxes::HorizontalRange SeriesChart::gameRange() const
 {
-    chartaxes::paintBelow(painter, plot, plot.center().x(), horizontalTitle_);
-    if (values_.empty())
-        return;
-    chartaxes::paintBelow(painter, plot, plot.left(), QStringLiteral("1"));
-    if (values_.size() > 1)
-        chartaxes::paintBelow(painter, plot, plot.right(), chartaxes::figureText(static_cast<double>(values_.size())));
+    return {1, static_cast<double>(values_.size())};
 }

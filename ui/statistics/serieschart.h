@@ -9,17 +9,14 @@
 #include <vector>
 
 // A figure for every game a player has finished, in the order played, as a
-// thin light line, and its moving average as a thick dark line over it. With
-// more games than the chart has pixel columns, each column shows its lowest
-// and highest figure, so that long histories paint as fast as short ones.
+// thin faint line, and its moving average as a thick line over it that
+// stands out more. With more games than the chart has pixel columns, each
+// column shows its lowest and highest figure, so that long histories paint
+// as fast as short ones.
 class SeriesChart : public QWidget {
     Q_OBJECT
 
 public:
-    // The thin line of the values; the average is in the charts' figure
-    // colour.
-    static constexpr QColor ValueColour{128, 170, 230};
-
     explicit SeriesChart(QWidget *parent = nullptr);
 
     // values[0] is the first game; average has one figure per game too.
@@ -27,8 +24,10 @@ public:
     const std::vector<double> &values() const { return values_; }
     const std::vector<double> &average() const { return average_; }
 
-    // The word under the middle of the chart, "peli" unless set.
-    void setHorizontalTitle(const QString &title);
+    // The title, and what the figures and the games are called.
+    void setTexts(chartaxes::ChartTexts texts);
+    // The names of the two lines in the key.
+    void setLineNames(const QString &values, const QString &average);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -38,9 +37,12 @@ protected:
 
 private:
     chartaxes::RoundScale valueScale() const;
-    void paintGameNumbers(QPainter &painter, const QRectF &plot) const;
+    chartaxes::HorizontalRange gameRange() const;
+    chartaxes::Key key(const chartaxes::ChartColours &colours) const;
 
     std::vector<double> values_;
     std::vector<double> average_;
-    QString horizontalTitle_ = QStringLiteral("peli");
+    chartaxes::ChartTexts texts_;
+    QString valuesName_;
+    QString averageName_;
 };

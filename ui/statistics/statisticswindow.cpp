@@ -9,16 +9,18 @@
 #include "history/gamescsv.h"
 #include "history/statistics.h"
 #include "pastgamesmodel.h"
+#include "pastgamewindow.h"
 #include "platform/application.h"
 #include "serieschart.h"
 #include "solver/analysis.h"
 #include "solver/solvertable.h"
-#include "ui/advisor/analysisview.h"
 #include "ui/shared/choicedisplay.h"
 #include "ui/shared/figuretable.h"
+#include "ui/shared/sidewindows.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -27,6 +29,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -54,7 +57,7 @@ const std::vector<FigureRow> &figureRows()
         {BonusRate, "LukuBonus", QStringLiteral("Bonus saavutettu")},
         {YatzyRate, "LukuYatzy", QStringLiteral("Yatzy saavutettu")},
         {GivenAway, "LukuAnnettuPois", QStringLiteral("Annettu pois päätöstä kohden")},
-        {GivenAwayLately, "LukuAnnettuPoisViime", QStringLiteral("Viimeisissä %1 pelissä").arg(history::Statistics::AverageOf)},
+        {GivenAwayLately, "LukuAnnettuPoisViime", QStringLiteral("Annettu pois päätöstä kohden, viimeiset %1 peliä").arg(history::Statistics::AverageOf)},
     };
     return rows;
 }
@@ -75,34 +78,16 @@ QString optionalPoints(const std::optional<double> &value)
     return value ? choicedisplay::points(*value) : QStringLiteral("– (ei vielä analysoitu)");
 }
 
-QLabel *pictureTitle(const QString &text, QWidget *parent)
-{
-    auto *title = new QLabel(text, parent);
-    QFont font = title->font();
-    font.setBold(true);
-    title->setFont(font);
-    return title;
-}
-
-// The key to a series chart's two lines, in their colours, beside its title.
-QLabel *seriesLegend(QWidget *parent)
+// A series chart's words: its title and axes, and the names of its two lines
+// in its key, which a screen reader hears before where the figures are.
+void nameSeriesChart(SeriesChart &chart, const chartaxes::ChartTexts &texts, const QString &whereFigures)
 {
     const QString valueName = QStringLiteral("yksittäinen peli");
     const QString averageName = QStringLiteral("%1 pelin liukuva keskiarvo").arg(history::Statistics::AverageOf);
-    auto *legend = new QLabel(QStringLiteral("<span style=\"color:%1\">━━</span> %2 &nbsp; <span style=\"color:%3\"><b>━━</b></span> %4")
-                                  .arg(SeriesChart::ValueColour.name(), valueName, chartaxes::FigureColour.name(), averageName),
-                              parent);
-    legend->setAccessibleName(QStringLiteral("Ohut vaalea viiva: %1; paksu tumma viiva: %2").arg(valueName, averageName));
-    return legend;
-}
-
-QBoxLayout *titleRow(QLabel *title, QLabel *legend)
-{
-    auto *row = new QHBoxLayout;
-    row->addWidget(title);
-    row->addStretch();
-    row->addWidget(legend);
-    return row;
+    chart.setTexts(texts);
+    chart.setLineNames(valueName, averageName);
+    chart.setAccessibleName(texts.title);
+    chart.setAccessibleDescription(QStringLiteral("Ohut viiva: %1; paksu viiva: %2. %3").arg(valueName, averageName, whereFigures));
 }
 
 } // namespace
@@ -122,10 +107,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     progress_->setRange(0, 100);
 
     auto *tabs = new QTabWidget(this);
-    tabs->addTab(createFigures(), QStringLiteral("&Luvut"));
-    tabs->addTab(createPictures(), QStringLiteral("&Kuvat"));
-    tabs->addTab(createGames(), QStringLiteral("&Pelit"));
+    tabs->addTab(scrolling(createFigures()), QStringLiteral("&Luvut"));
+    tabs->addTab(scrolling(createPictures()), QStringLiteral("&Kuvat"));
+    tabs->addTab(scrolling(createGames()), QStringLiteral("&Pelit"));
     auto *layout = new QVBoxLayout(this);
+    layout->addLayout(createKindChoice());
     layout->addWidget(message_);
     layout->addWidget(progressText_);
     layout->addWidget(progress_);
@@ -135,6 +121,34 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     connect(&table_, &optimal::SolverTable::ready, this, &StatisticsWindow::tableIsReady);
     if (table_.solver())
         tableIsReady();
+}
+
+// The games of the list by default: those played without advice.
+QBoxLayout *StatisticsWindow::createKindChoice()
+{
+    kind_ = new QComboBox(this);
+    kind_->setObjectName(QStringLiteral("ValintaPelit"));
+    kind_->addItem(QStringLiteral("ilman neuvoja pelatuista peleistä"), QVariant::fromValue(history::GameKind::Unassisted));
+    kind_->addItem(QStringLiteral("neuvojen kanssa pelatuista peleistä"), QVariant::fromValue(history::GameKind::Assisted));
+    kind_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
+    auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
+    label->setBuddy(kind_);
+    connect(kind_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(kind_);
+    row->addStretch();
+    return row;
+}
+
+// A page keeps its least size and scrolls where the window is smaller.
+QScrollArea *StatisticsWindow::scrolling(QWidget *page)
+{
+    auto *area = new QScrollArea(this);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
 }
 
 QWidget *StatisticsWindow::createFigures()
@@ -170,25 +184,26 @@ QWidget *StatisticsWindow::createFigures()
 QWidget *StatisticsWindow::createPictures()
 {
     auto *page = new QWidget(this);
+    const chartaxes::ChartTexts spread{QStringLiteral("Loppusummien jakauma"), QStringLiteral("Pelejä"), QStringLiteral("Loppusumma")};
     histogram_ = new HistogramChart(page);
     histogram_->setObjectName(QStringLiteral("KuvaJakauma"));
-    histogram_->setAccessibleName(QStringLiteral("Loppusummien jakauma"));
+    histogram_->setTexts(spread);
+    histogram_->setAccessibleName(spread.title);
     histogram_->setAccessibleDescription(QStringLiteral("Luvut ovat Luvut-välilehden taulukossa Loppusumma ja Pelejä."));
     totals_ = new SeriesChart(page);
     totals_->setObjectName(QStringLiteral("KuvaLoppusummat"));
-    totals_->setAccessibleName(QStringLiteral("Loppusumma peleittäin"));
-    totals_->setAccessibleDescription(QStringLiteral("Jokaisen pelin loppusumma on Pelit-välilehden luettelossa."));
+    nameSeriesChart(*totals_, {QStringLiteral("Loppusumma peleittäin"), QStringLiteral("Loppusumma"), QStringLiteral("Peli")},
+                    QStringLiteral("Jokaisen pelin loppusumma on Pelit-välilehden luettelossa."));
     learning_ = new SeriesChart(page);
     learning_->setObjectName(QStringLiteral("KuvaOppiminen"));
-    learning_->setAccessibleName(QStringLiteral("Annettu pois päätöstä kohden peleittäin"));
-    learning_->setAccessibleDescription(QStringLiteral("Jokaisen pelin luku on Pelit-välilehden luettelossa, sarakkeessa Päätöstä kohden."));
+    nameSeriesChart(*learning_,
+                    {QStringLiteral("Annettu pois päätöstä kohden peleittäin: oppimiskäyrä"), QStringLiteral("Annettu pois päätöstä kohden"),
+                     QStringLiteral("Peli")},
+                    QStringLiteral("Jokaisen pelin luku on Pelit-välilehden luettelossa, sarakkeessa Päätöstä kohden."));
 
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pictureTitle(QStringLiteral("Loppusummien jakauma"), page));
     layout->addWidget(histogram_, 1);
-    layout->addLayout(titleRow(pictureTitle(QStringLiteral("Loppusumma peleittäin"), page), seriesLegend(page)));
     layout->addWidget(totals_, 1);
-    layout->addLayout(titleRow(pictureTitle(QStringLiteral("Annettu pois päätöstä kohden peleittäin: oppimiskäyrä"), page), seriesLegend(page)));
     layout->addWidget(learning_, 1);
     return page;
 }
@@ -203,8 +218,12 @@ QWidget *StatisticsWindow::createGames()
     gameList_->setModel(pastGames_);
     gameList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gameList_->setSelectionMode(QAbstractItemView::SingleSelection);
+    gameList_->setTabKeyNavigation(false);
     gameList_->verticalHeader()->hide();
-    gameList_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its header and figures; a narrow window
+    // scrolls the list rather than cut them.
+    gameList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    gameList_->horizontalHeader()->setStretchLastSection(true);
     analysisButton_ = new QPushButton(QStringLiteral("&Näytä analyysi"), page);
     analysisButton_->setObjectName(QStringLiteral("ButtonAnalyysi"));
     analysisButton_->setEnabled(false);
@@ -269,9 +288,13 @@ void StatisticsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
+// A screen reader hears the figure with its title.
 void StatisticsWindow::showFigure(Figure figure, const QString &text)
 {
-    figures_.at(figure)->setText(text);
+    QLabel *value = figures_.at(figure);
+    value->setText(text);
+    const auto row = std::ranges::find(figureRows(), figure, &FigureRow::figure);
+    value->setAccessibleName(QStringLiteral("%1: %2").arg(row->title, text));
 }
 
 void StatisticsWindow::tableIsReady()
@@ -292,12 +315,14 @@ void StatisticsWindow::refresh()
         showMessage(waitingLines() << history_.problem());
         return;
     }
-    const history::Statistics figures = history::Statistics::of(history_.database());
-    const QSqlError listError = pastGames_->refresh(history_.database(), figures.leftOut);
+    const auto kind = kind_->currentData().value<history::GameKind>();
+    const history::Statistics figures = history::Statistics::of(history_.database(), kind);
+    const QSqlError listError = pastGames_->refresh(history_.database(), kind, figures.leftOut);
     showMessage(noticesOf(figures, listError));
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
-    showFigure(Figure::Games, figures.assistedGames == 0 ? QString::number(figures.games)
-                                                       : QStringLiteral("%1, joista neuvojen kanssa %2").arg(figures.games).arg(figures.assistedGames));
+    showFigure(Figure::Games, figures.assistedGames == 0 || figures.assistedGames == figures.games
+                                  ? QString::number(figures.games)
+                                  : QStringLiteral("%1, joista neuvojen kanssa %2").arg(figures.games).arg(figures.assistedGames));
     showFigure(Figure::Mean, choicedisplay::points(figures.mean));
     showFigure(Figure::Median, finnish.toString(figures.median, 'f', figures.median == std::floor(figures.median) ? 0 : 1));
     showFigure(Figure::Best, QString::number(figures.best));
@@ -323,7 +348,7 @@ void StatisticsWindow::refresh()
     learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
 }
 
-// The analysis opens in a window of its own, beside the list.
+// The analysis opens in one window of its own, beside the game.
 void StatisticsWindow::showAnalysis(int row)
 {
     const optimal::Solver *solver = table_.solver();
@@ -334,14 +359,15 @@ void StatisticsWindow::showAnalysis(int row)
         QMessageBox::warning(this, Application::instance()->title(), QStringLiteral("Pelin kulkua ei voi lukea."));
         return;
     }
-    auto *analysis = new AnalysisView(this);
-    analysis->setWindowFlag(Qt::Window);
-    analysis->setAttribute(Qt::WA_DeleteOnClose);
-    analysis->setObjectName(QStringLiteral("PelinAnalyysi"));
-    analysis->setWindowTitle(QStringLiteral("Pelin analyysi – %1").arg(pastGames_->data(pastGames_->index(row, PastGamesModel::EndedColumn)).toString()));
-    analysis->resize(800, 600);
-    analysis->showAnalysis(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record));
-    analysis->show();
+    if (!pastGame_)
+        pastGame_ = new PastGameWindow(this);
+    pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record),
+                        pastGames_->data(pastGames_->index(row, PastGamesModel::EndedColumn)).toString());
+    if (!pastGame_->isVisible())
+        sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this);
+    pastGame_->show();
+    pastGame_->raise();
+    pastGame_->activateWindow();
 }
 
 // The file is written only when every game could be read, and then whole.

@@ -11,7 +11,11 @@
 #include <map>
 
 class FigureTable;
+class QBoxLayout;
+class QComboBox;
+class QScrollArea;
 class HistogramChart;
+class PastGameWindow;
 class PastGamesModel;
 class QLabel;
 class QProgressBar;
@@ -31,7 +35,8 @@ class SolverTable;
 // of a picture is also in a table or in the list. The games export to CSV.
 // Above them stands what the player should know of the history: games that
 // wait to be stored, rows left out as not games, games that could not be
-// read.
+// read. The figures count the games played without advice, as the
+// best-results list does, or those played with it, or all.
 class StatisticsWindow : public QWidget {
     Q_OBJECT
 
@@ -53,6 +58,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QBoxLayout *createKindChoice();
+    QScrollArea *scrolling(QWidget *page);
     QWidget *createFigures();
     QWidget *createPictures();
     QWidget *createGames();
@@ -67,6 +74,7 @@ private:
     history::GameHistory &history_;
     optimal::SolverTable &table_;
 
+    QComboBox *kind_ = nullptr;
     QLabel *message_;
     std::map<Figure, QLabel *> figures_;
     QLabel *progressText_;
@@ -79,5 +87,6 @@ private:
     PastGamesModel *pastGames_ = nullptr;
     QTableView *gameList_ = nullptr;
     QPushButton *analysisButton_ = nullptr;
+    PastGameWindow *pastGame_ = nullptr;
     bool stale_ = true;
 };

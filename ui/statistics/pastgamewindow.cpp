@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pastgamewindow.h"
+
+#include "ui/advisor/analysisview.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+PastGameWindow::PastGameWindow(QWidget *parent) : QWidget(parent, Qt::Window), analysis_(new AnalysisView(this))
+{
+    setObjectName(QStringLiteral("PelinAnalyysi"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(800, 600);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(analysis_);
+}
+
+void PastGameWindow::showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended)
+{
+    setWindowTitle(QStringLiteral("Pelin analyysi – %1").arg(ended));
+    analysis_->showAnalysis(solver, game, decisions);
+}
+
+void PastGameWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/game.h"
+#include "solver/analysis.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class AnalysisView;
+
+// A past game's analysis in a window of its own: one window, which shows
+// each game the player opens from the list in turn. Esc closes it.
+class PastGameWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PastGameWindow(QWidget *parent = nullptr);
+
+    // Shows the game that ended at the time given.
+    void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    AnalysisView *analysis_;
+};
