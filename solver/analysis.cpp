@@ -55,6 +55,20 @@ double givenAway(const std::vector<Decision> &decisions)
     return sum;
 }
 
+// Each throw stands between two decisions, or between the game's start and
+// its first decision: before it the total expected with the decision taken,
+// after it the total expected with the best choice the throw allows.
+double luck(const Solver &solver, const std::vector<Decision> &decisions)
+{
+    double sum = 0.0;
+    double before = solver.startValue();
+    for (const Decision &decision : decisions) {
+        sum += decision.bestTotal - before;
+        before = decision.chosenTotal;
+    }
+    return sum;
+}
+
 std::vector<std::size_t> costliest(const std::vector<Decision> &decisions)
 {
     std::vector<std::size_t> order(decisions.size());

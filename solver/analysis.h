@@ -36,6 +36,11 @@ std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &reco
 // The points that the decisions gave away in all.
 double givenAway(const std::vector<Decision> &decisions);
 
+// What the dice gave: over every throw, the expected final total after it
+// (with the best play from there) less the one before it. A game's total is
+// the start's expected total, plus its luck, less the points given away.
+double luck(const Solver &solver, const std::vector<Decision> &decisions);
+
 // A cost or a difference below this is rounding, not a choice worse than the
 // best.
 inline constexpr double LeastCost = 0.005;

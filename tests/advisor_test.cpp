@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -379,6 +380,16 @@ private slots:
         QVERIFY2(summary.contains(QStringLiteral("15 päätöksessä")), qPrintable(summary));
         const double stated = number(summary.section(QLatin1Char(' '), 3, 3));
         QVERIFY2(std::abs(stated - givenAway) < 0.1, qPrintable(summary));
+
+        // The total is the start's expected total, plus the luck of the
+        // dice, less the points given away.
+        const QRegularExpressionMatch parts = QRegularExpression(QStringLiteral("Tuuri ([+−±][0-9 ,]+) · pelitaito ([+−±][0-9 ,]+) ")).match(summary);
+        QVERIFY2(parts.hasMatch(), qPrintable(summary));
+        const auto signedNumber = [](QString text) { return number(text.replace(QStringLiteral("−"), QStringLiteral("-")).remove(QStringLiteral("±")).remove(QLatin1Char('+'))); };
+        const double luck = signedNumber(parts.captured(1));
+        const double skill = signedNumber(parts.captured(2));
+        QVERIFY2(std::abs(skill + givenAway) < 0.11, qPrintable(summary));
+        QVERIFY2(std::abs(solver->startValue() + luck + skill - game.engine().total()) < 0.11, qPrintable(summary));
     }
 
     // A screen reader finds every figure of the chart in the analysis table,

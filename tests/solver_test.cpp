@@ -4,12 +4,16 @@
 
 #include "game/game.h"
 #include "scriptedfaces.h"
+#include "game/randomfaces.h"
+#include "solver/advice.h"
 #include "solver/analysis.h"
+#include "solver/position.h"
 #include "solver/solver.h"
 
 #include <QTest>
 
 #include <memory>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -208,6 +212,42 @@ private slots:
         QVERIFY(std::abs(analysis.back().chosenTotal - game.total()) < 1e-9);
         for (const optimal::Decision &decision : analysis)
             QVERIFY(decision.cost() > -1e-9);
+    }
+
+    // Every game's total is the start's expected total, plus what the dice
+    // gave, less what the decisions gave away: random games, played by the
+    // best choice, or by a random one now and then.
+    void aTotalIsTheStartPlusLuckLessWhatWasGivenAway()
+    {
+        game::RandomFaces faces(2026);
+        std::mt19937 random(16);
+        for (int played = 0; played < 40; ++played) {
+            game::Game game;
+            while (!game.isOver()) {
+                game.throwDice(faces);
+                for (;;) {
+                    const std::vector<optimal::Option> ranked = optimal::options(*solver_, optimal::Position::after(game.record()));
+                    const bool wayward = std::uniform_int_distribution<int>(0, 3)(random) == 0;
+                    const optimal::Solver::Choice &choice = ranked.at(wayward ? std::uniform_int_distribution<std::size_t>(0, ranked.size() - 1)(random) : 0).choice;
+                    if (!choice.keep) {
+                        QVERIFY(game.recordIn(choice.row).recorded);
+                        break;
+                    }
+                    game::PerDie<bool> heldNow;
+                    for (int die = 1; die <= game::DiceCount; ++die)
+                        heldNow[die] = !game.isFree(die);
+                    const game::PerDie<bool> hold = optimal::diceToHold(game.faces(), *choice.keep, heldNow);
+                    for (int die = 1; die <= game::DiceCount; ++die) {
+                        if (hold[die] == game.isFree(die))
+                            game.toggle(die);
+                    }
+                    game.throwDice(faces);
+                }
+            }
+            const std::vector<optimal::Decision> decisions = optimal::analyse(*solver_, game.record());
+            const double accounted = solver_->startValue() + optimal::luck(*solver_, decisions) - optimal::givenAway(decisions);
+            QVERIFY2(std::abs(accounted - game.total()) < 1e-3, qPrintable(QStringLiteral("%1 against %2").arg(accounted).arg(game.total())));
+        }
     }
 
     void theTableFitsInNineMegabytes()

@@ -42,6 +42,16 @@ QString decisionText(int number, const QString &choice, const QString &cost, con
     return QStringLiteral("Päätös %1: %2 – hinta %3%4, odotettu loppusumma %5").arg(number).arg(choice, cost, costliest, total);
 }
 
+// "Tuuri +12,3 · pelitaito −8,1": what the dice gave against the expected
+// total at the start, and what the decisions gave away.
+QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::Decision> &decisions)
+{
+    const double luck = optimal::luck(solver, decisions);
+    const double skill = -std::max(optimal::givenAway(decisions), 0.0);
+    return QStringLiteral("Tuuri %1 · pelitaito %2 (alun odotettu loppusumma %3 + tuuri + pelitaito = odotettu loppusumma nyt)")
+        .arg(choicedisplay::signedPoints(luck), choicedisplay::signedPoints(skill), choicedisplay::points(solver.startValue()));
+}
+
 } // namespace
 
 AnalysisView::AnalysisView(QWidget *parent)
@@ -149,5 +159,6 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     const QString given = QStringLiteral("%1 pistettä %2 päätöksessä").arg(choicedisplay::points(std::max(optimal::givenAway(decisions), 0.0))).arg(decisions.size());
     const QString sofar = game.isOver() ? QStringLiteral("Annoit pois yhteensä %1. Loppusumma %2.").arg(given).arg(game.total())
                                         : QStringLiteral("Tähän asti annoit pois yhteensä %1.").arg(given);
-    summary_->setText(sofar + QStringLiteral(" Päätöksen hinta on se, minkä odotettu loppusumma jäi parhaan valinnan odotetusta."));
+    summary_->setText(sofar + QStringLiteral(" Päätöksen hinta on se, minkä odotettu loppusumma jäi parhaan valinnan odotetusta.\n")
+                      + luckAndSkill(solver, decisions));
 }

@@ -8,11 +8,21 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <cmath>
+
 namespace choicedisplay {
 
 QString points(double value)
 {
     return QLocale(QLocale::Finnish, QLocale::Finland).toString(value, 'f', 2);
+}
+
+QString signedPoints(double value)
+{
+    const QString figure = QLocale(QLocale::Finnish, QLocale::Finland).toString(std::abs(value), 'f', 1);
+    if (figure == QLocale(QLocale::Finnish, QLocale::Finland).toString(0.0, 'f', 1))
+        return QStringLiteral("±") + figure;
+    return (value > 0 ? QStringLiteral("+") : QStringLiteral("−")) + figure;
 }
 
 bool asGoodAsTheBest(double cost)

@@ -15,6 +15,8 @@ namespace choicedisplay {
 
 // A total or a cost, to two decimals with a decimal comma.
 QString points(double value);
+// A figure with its sign, to one decimal: "+12,3", "−8,1", "±0,0".
+QString signedPoints(double value);
 // What a choice gives away against the best one: 0,00 or more.
 QString cost(double value);
 // Whether a choice is as good as the best one: its cost is only rounding.
