@@ -30,6 +30,9 @@ std::vector<GameColumn> columnsInOrder()
         // mean per decision; a game stored before has none until it is
         // analysed again.
         {Column::Decisions, QStringLiteral("INTEGER"), 2, QStringLiteral("Päätöksiä")},
+        // Worked out with the points given away, and for a game stored
+        // before, when it is analysed again.
+        {Column::Luck, QStringLiteral("REAL"), 6, QStringLiteral("Tuuri")},
     };
     for (const game::SheetRow &row : game::sheetRows) {
         if (row.category)

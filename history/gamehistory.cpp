@@ -31,12 +31,20 @@ QStringList columnsSince(int version)
     return columns;
 }
 
-// The figures that the statistics read, in the order played.
-QString indexedFigures()
+// The figures that the statistics read, in the order played, as the schema
+// of the version held them.
+QString indexedFigures(int version)
 {
     QStringList columns{Column::Id, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, Column::Bonus};
     columns << categoryColumnNames();
+    if (version >= 6)
+        columns << Column::Luck;
     return columns.join(QStringLiteral(", "));
+}
+
+QString soundFiguresIndex(int version)
+{
+    return QStringLiteral("CREATE INDEX games_sound_figures ON games (%1) WHERE %2").arg(indexedFigures(version), soundGame());
 }
 
 // Step n brings the schema from version n - 1 to version n, a statement or a
@@ -49,15 +57,17 @@ std::vector<QStringList> schemaSteps()
         {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).constFirst()},
         // The statistics read every game's figures; an index that holds them
         // in the order played spares reading each game's record.
-        {QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(indexedFigures())},
+        {QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(indexedFigures(3))},
         // A game is looked for by its end before it is stored, so that one
         // stored again after a failure is not stored twice.
         {QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt)},
         // The index holds only the rows that are games the rules allow,
         // checked as each is written, so that the statistics need not check
         // every row as they read it.
-        {QStringLiteral("DROP INDEX games_figures"),
-         QStringLiteral("CREATE INDEX games_sound_figures ON games (%1) WHERE %2").arg(indexedFigures(), soundGame())},
+        {QStringLiteral("DROP INDEX games_figures"), soundFiguresIndex(5)},
+        // Each game's luck, which the index holds with the other figures.
+        {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(6).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
+         soundFiguresIndex(6)},
     };
 }
 
@@ -357,14 +367,15 @@ std::optional<qint64> GameHistory::insert(const StoredGame &game, Check check, F
     return std::nullopt;
 }
 
-bool GameHistory::storeAnalysis(qint64 id, double givenAway, int decisions)
+bool GameHistory::storeAnalysis(qint64 id, double givenAway, int decisions, double luck)
 {
     if (!open())
         return false;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE games SET %1 = ?, %2 = ? WHERE %3 = ?").arg(Column::GivenAway, Column::Decisions, Column::Id));
+    query.prepare(QStringLiteral("UPDATE games SET %1 = ?, %2 = ?, %3 = ? WHERE %4 = ?").arg(Column::GivenAway, Column::Decisions, Column::Luck, Column::Id));
     query.addBindValue(givenAway);
     query.addBindValue(decisions);
+    query.addBindValue(luck);
     query.addBindValue(id);
     if (query.exec())
         return true;
@@ -393,7 +404,8 @@ std::vector<qint64> GameHistory::unanalysed(int most, qint64 after)
     if (!open())
         return ids;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %1 > ? AND (%2 IS NULL OR %3 IS NULL) ORDER BY %1 LIMIT ?").arg(Column::Id, Column::GivenAway, Column::Decisions));
+    query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %1 > ? AND (%2 IS NULL OR %3 IS NULL OR %4 IS NULL) ORDER BY %1 LIMIT ?")
+                      .arg(Column::Id, Column::GivenAway, Column::Decisions, Column::Luck));
     query.addBindValue(after);
     query.addBindValue(most);
     if (query.exec()) {

@@ -31,7 +31,7 @@ namespace history {
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
     // How long a step waits for another program's lock before it gives up.
     static constexpr int LockWait = 40; // milliseconds
 
@@ -68,7 +68,7 @@ public:
     // record is not stored again, and its id is given.
     std::optional<qint64> storeOnce(const StoredGame &game);
     // The analysis of a stored game, once worked out.
-    bool storeAnalysis(qint64 id, double givenAway, int decisions);
+    bool storeAnalysis(qint64 id, double givenAway, int decisions, double luck);
 
     std::optional<StoredGame> game(qint64 id);
     // Games not analysed yet, the oldest first from after the given one.

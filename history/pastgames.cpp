@@ -15,8 +15,8 @@ QString pastGamesQuery(GameKind kind, const std::vector<qint64> &leftOut)
     for (const qint64 id : leftOut)
         ids << QString::number(id);
     const QString sound = QStringLiteral("%1 NOT IN (%2)").arg(Column::Id, ids.join(QLatin1Char(',')));
-    return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6 FROM games WHERE %7 AND %8 ORDER BY %1 DESC")
-        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, ofKind(kind), sound);
+    return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6, %7 FROM games WHERE %8 AND %9 ORDER BY %1 DESC")
+        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::Assisted, ofKind(kind), sound);
 }
 
 } // namespace history

@@ -2,6 +2,7 @@
 
 #include "statistics.h"
 
+#include "game/game.h"
 #include "game/scoresheet.h"
 #include "gamecolumns.h"
 #include "soundgame.h"
@@ -23,6 +24,7 @@ namespace {
 struct Read {
     std::vector<double> totals;
     std::vector<std::pair<double, int>> analysed; // given away and decisions, by game; 0 decisions when not analysed
+    std::vector<double> luck;                     // of the games whose luck is known
     std::vector<qint64> leftOut;
     QSqlError error;
 };
@@ -44,14 +46,28 @@ QSqlError readLeftOut(const QSqlDatabase &database, std::vector<qint64> &leftOut
     return query.lastError();
 }
 
+// A game's luck as stored, when it is one: a throw cannot move the expected
+// final total by more than the highest total, and a game has at most three
+// throws a category.
+std::optional<double> luckOf(const QVariant &value)
+{
+    constexpr int MostThrows = game::CategoryCount * game::Game::MaxThrows;
+    if (value.typeId() != QMetaType::Double && value.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    const double luck = value.toDouble();
+    if (!std::isfinite(luck) || std::abs(luck) > MostThrows * game::ScoreSheet::highestTotal())
+        return std::nullopt;
+    return luck;
+}
+
 // The sound games of the kind, through the index that holds only them.
 Read readGames(const QSqlDatabase &database, GameKind kind)
 {
     Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, %2, %3 FROM games WHERE %4 AND %5 ORDER BY %6")
-                        .arg(Column::Total, Column::GivenAway, Column::Decisions, soundGame(), ofKind(kind), Column::Id))) {
+    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM games WHERE %5 AND %6 ORDER BY %7")
+                        .arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, soundGame(), ofKind(kind), Column::Id))) {
         read.error = query.lastError();
         return read;
     }
@@ -59,6 +75,8 @@ Read readGames(const QSqlDatabase &database, GameKind kind)
         read.totals.push_back(query.value(0).toInt());
         const bool analysed = !query.value(1).isNull() && !query.value(2).isNull();
         read.analysed.emplace_back(analysed ? query.value(1).toDouble() : 0.0, analysed ? query.value(2).toInt() : 0);
+        if (const std::optional<double> luck = luckOf(query.value(3)))
+            read.luck.push_back(*luck);
     }
     read.error = query.lastError();
     if (!read.error.isValid())
@@ -177,6 +195,10 @@ Statistics Statistics::of(const QSqlDatabase &database, GameKind kind)
     if (const QSqlError error = readShares(database, kind, statistics); error.isValid())
         statistics.error = error;
     readGivenAway(read.analysed, statistics);
+    if (!read.luck.empty())
+        statistics.luckPerGame = std::accumulate(read.luck.begin(), read.luck.end(), 0.0) / static_cast<double>(read.luck.size());
+    statistics.luckAverage = movingAverage(read.luck, AverageOf);
+    statistics.luck = std::move(read.luck);
     statistics.histogram = histogramOf(totals);
     statistics.totalsAverage = movingAverage(totals, AverageOf);
     statistics.totals = std::move(read.totals);

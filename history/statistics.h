@@ -35,12 +35,17 @@ struct Statistics {
     // those among the last AverageOf games; none without an analysed game.
     std::optional<double> givenAwayPerDecision;
     std::optional<double> givenAwayPerDecisionLately;
+    // What the dice gave a game on average, over the analysed games: near
+    // zero in the long run, whatever the player's skill.
+    std::optional<double> luckPerGame;
 
     std::vector<int> histogram;          // games by total, BinWidth points a bar from 0
     std::vector<double> totals;          // each game's total
     std::vector<double> totalsAverage;   // their moving average
     std::vector<double> givenAway;       // per decision, each analysed game's
     std::vector<double> givenAwayAverage;
+    std::vector<double> luck;            // each analysed game's
+    std::vector<double> luckAverage;
 
     // The rows left out, of any kind, by their ids.
     std::vector<qint64> leftOut;

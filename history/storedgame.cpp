@@ -57,6 +57,8 @@ QVariant StoredGame::value(const QString &column) const
         return optionalValue(givenAway);
     if (column == Column::Decisions)
         return optionalValue(decisions);
+    if (column == Column::Luck)
+        return optionalValue(luck);
     if (column == Column::Bonus)
         return bonus;
     if (column == Column::Record)
@@ -79,6 +81,7 @@ std::optional<StoredGame> StoredGame::fromRecord(const QSqlRecord &row)
     game.assisted = row.value(Column::Assisted).toInt() != 0;
     game.givenAway = optionalFrom<double>(row.value(Column::GivenAway));
     game.decisions = optionalFrom<int>(row.value(Column::Decisions));
+    game.luck = optionalFrom<double>(row.value(Column::Luck));
     const QStringList categories = categoryColumnNames();
     for (qsizetype category = 0; category < categories.size(); ++category)
         game.scores.at(static_cast<std::size_t>(category)) = row.value(categories.at(category)).toInt();

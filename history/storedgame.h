@@ -22,10 +22,11 @@ struct StoredGame {
     QDateTime endedAt; // UTC
     int total = 0;
     bool assisted = false; // live advice was on
-    // The points given away by the analysis, and the decisions it counted;
-    // none until the game has been analysed.
+    // The points given away by the analysis, the decisions it counted, and
+    // what the dice gave; none until the game has been analysed.
     std::optional<double> givenAway;
     std::optional<int> decisions;
+    std::optional<double> luck;
     std::array<int, game::CategoryCount> scores{}; // in the sheet's order
     int bonus = 0;
     game::GameRecord record;

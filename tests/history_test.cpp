@@ -104,6 +104,7 @@ private slots:
         GameHistory history(file);
         StoredGame stored = storedGame({{6, 6, 6, 6, 6}, {1, 2, 3, 4, 5}, {2, 2, 3, 3, 3}}, 12.5, 17);
         stored.assisted = true;
+        stored.luck = 31.75;
         const std::optional<qint64> id = history.store(stored);
         QVERIFY2(id, qPrintable(history.problem()));
         QVERIFY(history.problem().isEmpty());
@@ -115,6 +116,7 @@ private slots:
         QVERIFY(read->assisted);
         QCOMPARE(read->givenAway, std::optional(12.5));
         QCOMPARE(read->decisions, std::optional(17));
+        QCOMPARE(read->luck, std::optional(31.75));
         QVERIFY(read->scores == stored.scores);
         QCOMPARE(read->bonus, stored.bonus);
         QVERIFY(read->record == stored.record);
@@ -369,9 +371,11 @@ private slots:
         QVERIFY(read->record == old.record);
         QCOMPARE(read->givenAway, std::optional(7.5));
         QVERIFY(!read->decisions);
+        QVERIFY(!read->luck);
         QCOMPARE(history.unanalysed(10), std::vector<qint64>{1});
-        QVERIFY(history.storeAnalysis(1, 7.5, 44));
+        QVERIFY(history.storeAnalysis(1, 7.5, 44, -12.25));
         QVERIFY(history.unanalysed(10).empty());
+        QCOMPARE(history.game(1)->luck, std::optional(-12.25));
         QVERIFY(history.store(storedGame({{1, 1, 1, 1, 1}})));
     }
 
@@ -424,12 +428,14 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("games.sqlite"));
         GameHistory history(file);
-        const std::vector<StoredGame> games = {
+        std::vector<StoredGame> games = {
             storedGame({{1, 1, 2, 3, 4}}),
             storedGame({{2, 2, 2, 2, 2}}, 30.0, 40),
             storedGame({{1, 2, 3, 4, 5}}),
             storedGame({{6, 6, 6, 6, 6}}, 10.0, 20),
         };
+        games[1].luck = 10.5;
+        games[3].luck = -4.5;
         std::vector<double> totals;
         for (const StoredGame &game : games) {
             QVERIFY(history.store(game));
@@ -450,6 +456,8 @@ private slots:
         QCOMPARE(figures.givenAwayPerDecision, std::optional(40.0 / 60));
         QCOMPARE(figures.givenAwayPerDecisionLately, std::optional(40.0 / 60));
         QCOMPARE(figures.givenAway, (std::vector<double>{30.0 / 40, 10.0 / 20}));
+        QCOMPARE(figures.luck, (std::vector<double>{10.5, -4.5}));
+        QCOMPARE(figures.luckPerGame, std::optional(3.0));
         QCOMPARE(figures.yatzyRate, 0.5); // five twos and five sixes
         int bonuses = 0;
         for (const StoredGame &game : games)

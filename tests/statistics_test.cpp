@@ -347,7 +347,7 @@ private slots:
         game.playGame({6, 6, 6, 5, 5});
         const QString file = historyFile(game);
         const QString columns = history::storedColumnNames().join(QLatin1Char(','));
-        for (const char *change : {"total = 1e30", "given_away = 1e999, decisions = 0", "total = -5"}) {
+        for (const char *change : {"total = 1e30", "given_away = 1e999, decisions = 0, luck = 0", "total = -5"}) {
             QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1) SELECT %1 FROM games WHERE id = 1").arg(columns)));
             QVERIFY(exec(file, QStringLiteral("UPDATE games SET %1 WHERE id = (SELECT MAX(id) FROM games)").arg(QLatin1String(change))));
         }
@@ -421,6 +421,17 @@ private slots:
         std::vector<int> sorted = totals;
         std::sort(sorted.begin(), sorted.end());
         QCOMPARE(figure(statistics, "LukuMediaani"), QString::number(sorted[1]));
+
+        // Each game's luck: its total less the start's expected total, with
+        // the points it gave away added back.
+        const auto *luck = statistics->findChild<SeriesChart *>(QStringLiteral("KuvaTuuri"));
+        QTRY_COMPARE(luck->values().size(), std::size_t(3));
+        for (std::size_t index = 0; index < 3; ++index) {
+            const QString row = QStringLiteral("FROM games WHERE id = %1").arg(index + 1);
+            const double givenAway = peek(historyFile(game), QStringLiteral("SELECT given_away ") + row).toDouble();
+            QVERIFY(std::abs(luck->values()[index] - (totals[index] - 248.4399893779 + givenAway)) < 1e-3);
+        }
+        QVERIFY(QStringLiteral("+−±").contains(figure(statistics, "LukuTuuri").front()));
         QCOMPARE(figure(statistics, "LukuYatzy"), QStringLiteral("100,0 % peleistä")); // five ones every turn
         auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));
         QCOMPARE(means->text(14, 0), QStringLiteral("Yatzy"));
@@ -485,7 +496,7 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 3 + 1);
-        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Avustettu,Annettu pois,Päätöksiä,Ykköset,"));
+        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Avustettu,Annettu pois,Päätöksiä,Tuuri,Ykköset,"));
         QVERIFY(lines[0].endsWith(",Bonus,Pelin kulku\r"));
         QCOMPARE(lines[3].split(',').at(2), QByteArray::number(totals.back()));
         QVERIFY(lines[4].isEmpty());

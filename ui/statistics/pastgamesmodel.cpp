@@ -15,7 +15,7 @@ QSqlError PastGamesModel::refresh(const QSqlDatabase &database, history::GameKin
 {
     setQuery(history::pastGamesQuery(kind, leftOut), database);
     const QStringList headers{QStringLiteral("Nro"), QStringLiteral("Päättyi"), QStringLiteral("Loppusumma"), QStringLiteral("Annettu pois"),
-                              QStringLiteral("Päätöstä kohden"), QStringLiteral("Avustettu")};
+                              QStringLiteral("Päätöstä kohden"), QStringLiteral("Tuuri"), QStringLiteral("Avustettu")};
     for (int column = 0; column < headers.size(); ++column)
         setHeaderData(column, Qt::Horizontal, headers.at(column));
     return lastError();
@@ -40,6 +40,8 @@ QVariant PastGamesModel::data(const QModelIndex &index, int role) const
     case GivenAwayColumn:
     case PerDecisionColumn:
         return value.isNull() ? QStringLiteral("–") : choicedisplay::points(value.toDouble());
+    case LuckColumn:
+        return value.isNull() ? QStringLiteral("–") : choicedisplay::signedPoints(value.toDouble());
     case AssistedColumn:
         return value.toInt() != 0 ? QStringLiteral("kyllä") : QString();
     default:

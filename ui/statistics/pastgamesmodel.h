@@ -11,8 +11,8 @@
 
 // The stored games for the statistics window's list, the latest first: when
 // each ended (in local time), its total, the points it gave away in all and
-// per decision, and whether it was assisted. The rows are read from the
-// database as the list scrolls to them.
+// per decision, its luck, and whether it was assisted. The rows are read
+// from the database as the list scrolls to them.
 class PastGamesModel : public QSqlQueryModel {
     Q_OBJECT
 

@@ -58,6 +58,7 @@ const std::vector<FigureRow> &figureRows()
         {YatzyRate, "LukuYatzy", QStringLiteral("Yatzy saavutettu")},
         {GivenAway, "LukuAnnettuPois", QStringLiteral("Annettu pois päätöstä kohden")},
         {GivenAwayLately, "LukuAnnettuPoisViime", QStringLiteral("Annettu pois päätöstä kohden, viimeiset %1 peliä").arg(history::Statistics::AverageOf)},
+        {Luck, "LukuTuuri", QStringLiteral("Tuuri keskimäärin pelissä")},
     };
     return rows;
 }
@@ -201,10 +202,16 @@ QWidget *StatisticsWindow::createPictures()
                      QStringLiteral("Peli")},
                     QStringLiteral("Jokaisen pelin luku on Pelit-välilehden luettelossa, sarakkeessa Päätöstä kohden."));
 
+    luck_ = new SeriesChart(page);
+    luck_->setObjectName(QStringLiteral("KuvaTuuri"));
+    nameSeriesChart(*luck_, {QStringLiteral("Tuuri peleittäin"), QStringLiteral("Tuuri"), QStringLiteral("Peli")},
+                    QStringLiteral("Jokaisen pelin tuuri on Pelit-välilehden luettelossa, sarakkeessa Tuuri."));
+
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(histogram_, 1);
     layout->addWidget(totals_, 1);
     layout->addWidget(learning_, 1);
+    layout->addWidget(luck_, 1);
     return page;
 }
 
@@ -331,6 +338,7 @@ void StatisticsWindow::refresh()
     showFigure(Figure::YatzyRate, share(figures.yatzyRate));
     showFigure(Figure::GivenAway, optionalPoints(figures.givenAwayPerDecision));
     showFigure(Figure::GivenAwayLately, optionalPoints(figures.givenAwayPerDecisionLately));
+    showFigure(Figure::Luck, figures.luckPerGame ? choicedisplay::signedPoints(*figures.luckPerGame) : optionalPoints(std::nullopt));
 
     categoryMeans_->setRowCount(game::CategoryCount);
     for (int category = 0; category < game::CategoryCount; ++category) {
@@ -346,6 +354,7 @@ void StatisticsWindow::refresh()
     histogram_->showCounts(history::Statistics::BinWidth, figures.histogram);
     totals_->showSeries(figures.totals, figures.totalsAverage);
     learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
+    luck_->showSeries(figures.luck, figures.luckAverage);
 }
 
 // The analysis opens in one window of its own, beside the game.

@@ -42,7 +42,7 @@ class StatisticsWindow : public QWidget {
 
 public:
     // The figures of the first page.
-    enum class Figure { Games, Mean, Median, Best, StandardDeviation, BonusRate, YatzyRate, GivenAway, GivenAwayLately };
+    enum class Figure { Games, Mean, Median, Best, StandardDeviation, BonusRate, YatzyRate, GivenAway, GivenAwayLately, Luck };
 
     StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent = nullptr);
 
@@ -84,6 +84,7 @@ private:
     HistogramChart *histogram_ = nullptr;
     SeriesChart *totals_ = nullptr;
     SeriesChart *learning_ = nullptr;
+    SeriesChart *luck_ = nullptr;
     PastGamesModel *pastGames_ = nullptr;
     QTableView *gameList_ = nullptr;
     QPushButton *analysisButton_ = nullptr;
