@@ -403,6 +403,12 @@ private slots:
         auto *chart = advisor->findChild<AnalysisChart *>();
         QCOMPARE(chart->totals().size(), std::size_t(16));
         QCOMPARE(chart->totals().back(), double(game.engine().total()));
+        // Between the decisions the line goes through the expected total
+        // after each throw, from which a decision can only lose.
+        const std::vector<double> &afterThrows = chart->afterThrows();
+        QCOMPARE(afterThrows.size(), std::size_t(15));
+        for (std::size_t decision = 0; decision < afterThrows.size(); ++decision)
+            QVERIFY(afterThrows[decision] >= chart->totals()[decision + 1] - 1e-9);
 
         QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(table(advisor, "TaulukkoPaatokset"));
         QVERIFY(reader && reader->tableInterface());

@@ -45,9 +45,10 @@ AnalysisChart::AnalysisChart(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void AnalysisChart::showTotals(std::vector<double> totals, std::vector<int> marked, std::vector<QString> descriptions)
+void AnalysisChart::showTotals(std::vector<double> totals, std::vector<int> marked, std::vector<QString> descriptions, std::vector<double> afterThrows)
 {
     totals_ = std::move(totals);
+    afterThrows_ = std::move(afterThrows);
     marked_ = std::move(marked);
     descriptions_ = std::move(descriptions);
     current_.reset();
@@ -76,7 +77,9 @@ AnalysisChart::Geometry AnalysisChart::geometry(const chartaxes::Key &key) const
 {
     chartaxes::RoundScale scale;
     if (!totals_.empty()) {
-        const auto [low, high] = std::minmax_element(totals_.begin(), totals_.end());
+        std::vector<double> values = totals_;
+        values.insert(values.end(), afterThrows_.begin(), afterThrows_.end());
+        const auto [low, high] = std::minmax_element(values.begin(), values.end());
         scale = chartaxes::scaleFor(*low, *high, MostGridLines, FinestStep, chartaxes::OneTwoAndHalfFive);
     }
     const double lastDecision = static_cast<double>(totals_.size()) - 1;
@@ -175,9 +178,16 @@ void AnalysisChart::paintEvent(QPaintEvent *)
 void AnalysisChart::paintTotals(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const
 {
     std::vector<QPointF> points;
-    for (std::size_t decision = 0; decision < totals_.size(); ++decision)
+    std::vector<QPointF> line;
+    for (std::size_t decision = 0; decision < totals_.size(); ++decision) {
+        if (decision > 0 && decision <= afterThrows_.size()) {
+            const double x = geometry.decisions.x(geometry.frame.plot, static_cast<double>(decision) - 0.5);
+            line.emplace_back(x, chartaxes::valueY(geometry.frame.plot, geometry.scale, afterThrows_[decision - 1]));
+        }
         points.push_back(pointOf(geometry, decision));
-    chartaxes::paintLine(painter, points, chartaxes::Look::ThickLine, colours.figure);
+        line.push_back(points.back());
+    }
+    chartaxes::paintLine(painter, line, chartaxes::Look::ThickLine, colours.figure);
     for (const int decision : marked_) {
         const auto index = static_cast<std::size_t>(decision);
         if (index < totals_.size())

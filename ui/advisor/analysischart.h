@@ -27,10 +27,14 @@ class AnalysisChart : public QWidget {
 public:
     explicit AnalysisChart(QWidget *parent = nullptr);
 
-    // totals[0] is the start; totals[n] follows decision n. The marked are
-    // decision numbers. descriptions[n] tells point n in words.
-    void showTotals(std::vector<double> totals, std::vector<int> marked, std::vector<QString> descriptions);
+    // totals[0] is the start; totals[n] follows decision n. afterThrows[n]
+    // is the expected final total after the throw before decision n + 1:
+    // the line goes through it between the decisions, up or down as the dice
+    // fell. The marked are decision numbers. descriptions[n] tells point n
+    // in words.
+    void showTotals(std::vector<double> totals, std::vector<int> marked, std::vector<QString> descriptions, std::vector<double> afterThrows = {});
     const std::vector<double> &totals() const { return totals_; }
+    const std::vector<double> &afterThrows() const { return afterThrows_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -64,6 +68,7 @@ private:
     void paintCurrent(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const;
 
     std::vector<double> totals_;
+    std::vector<double> afterThrows_;
     std::vector<int> marked_;
     std::vector<QString> descriptions_;
     std::optional<int> current_;

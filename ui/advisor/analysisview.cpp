@@ -35,11 +35,12 @@ QString startText(const QString &total)
     return QStringLiteral("Pelin alku: odotettu loppusumma %1").arg(total);
 }
 
-// "Päätös 5: pidä 6 6 – hinta 1,88 (kalleimmista 1.), odotettu loppusumma 231,40"
-QString decisionText(int number, const QString &choice, const QString &cost, const QString &rank, const QString &total)
+// "Päätös 5: heitto toi +3,2; pidä 6 6 – hinta 1,88 (kalleimmista 1.),
+// odotettu loppusumma 231,40"
+QString decisionText(int number, const QString &luck, const QString &choice, const QString &cost, const QString &rank, const QString &total)
 {
     const QString costliest = rank.isEmpty() ? QString() : QStringLiteral(" (kalleimmista %1)").arg(rank);
-    return QStringLiteral("Päätös %1: %2 – hinta %3%4, odotettu loppusumma %5").arg(number).arg(choice, cost, costliest, total);
+    return QStringLiteral("Päätös %1: heitto toi %2; %3 – hinta %4%5, odotettu loppusumma %6").arg(number).arg(luck, choice, cost, costliest, total);
 }
 
 // "Tuuri +12,3 · pelitaito −8,1": what the dice gave against the expected
@@ -117,6 +118,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     const QString startTotal = choicedisplay::points(totals.front());
     decisions_->setFigure(0, TotalColumn, startTotal, totals.front());
     std::vector<QString> descriptions{startText(startTotal)};
+    std::vector<double> afterThrows;
     for (std::size_t index = 0; index < decisions.size(); ++index) {
         const optimal::Decision &decision = decisions[index];
         const int row = static_cast<int>(index) + 1;
@@ -143,7 +145,9 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
                 decisions_->item(row, column)->setBackground(CostlyBackground);
         }
         totals.push_back(decision.chosenTotal);
-        descriptions.push_back(decisionText(row, choice, cost, rank, total));
+        const double beforeThrow = index == 0 ? totals.front() : decisions[index - 1].chosenTotal;
+        descriptions.push_back(decisionText(row, choicedisplay::signedPoints(decision.bestTotal - beforeThrow), choice, cost, rank, total));
+        afterThrows.push_back(decision.bestTotal);
     }
     decisions_->resizeColumnsToContents();
     decisions_->setSortingEnabled(true);
@@ -152,7 +156,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     std::vector<int> markedNumbers;
     for (const std::size_t index : marked)
         markedNumbers.push_back(static_cast<int>(index) + 1);
-    chart_->showTotals(totals, markedNumbers, descriptions);
+    chart_->showTotals(totals, markedNumbers, descriptions, afterThrows);
     chart_->show();
     decisions_->show();
 
