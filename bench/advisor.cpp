@@ -12,9 +12,16 @@
 //                                throw
 //   advisor-bench --simulate N SEED
 //                                plays N games with the advisor's choices
+//   advisor-bench --distribution [N SEED]
+//                                the share of the optimal player's games at
+//                                each total 0 to 374, from N games (a
+//                                million), a line a total; the mean, its
+//                                standard error, the standard deviation,
+//                                median and bonus and Yatzy rates on stderr
 
 #include "game/game.h"
 #include "game/randomfaces.h"
+#include "solver/optimalplayer.h"
 #include "solver/solver.h"
 
 #include <chrono>
@@ -111,64 +118,25 @@ int query(const optimal::Solver &solver)
     return 0;
 }
 
-// Holds exactly the faces of the keep, die by die.
-void holdKeep(game::Game &game, const optimal::KeepSpace::Counts &keep)
-{
-    optimal::KeepSpace::Counts left = keep;
-    for (int die = 1; die <= game::DiceCount; ++die) {
-        auto &count = left[static_cast<std::size_t>(game.faces()[die])];
-        const bool hold = count > 0;
-        if (hold)
-            --count;
-        if (game.isFree(die) == hold)
-            game.toggle(die);
-    }
-}
-
-optimal::Solver::Filled filledOf(const game::ScoreSheet &sheet)
-{
-    optimal::Solver::Filled filled = 0;
-    for (int category = 0; category < game::CategoryCount; ++category) {
-        if (sheet.isRecorded(game::rowOf(category)))
-            filled = static_cast<optimal::Solver::Filled>(filled | (1u << category));
-    }
-    return filled;
-}
-
-int upperOf(const game::ScoreSheet &sheet)
-{
-    return std::stoi(sheet.score(game::Row::UpperSum));
-}
-
 int simulate(const optimal::Solver &solver, long games, unsigned seed)
 {
-    game::RandomFaces faces(seed);
-    double sum = 0.0;
-    double squares = 0.0;
-    long bonuses = 0;
-    for (long played = 0; played < games; ++played) {
-        game::Game game;
-        while (!game.isOver()) {
-            game.throwDice(faces);
-            for (;;) {
-                const auto best = solver.choices(filledOf(game.sheet()), upperOf(game.sheet()), game.throwsMade(), game.faces()).front();
-                if (!best.keep) {
-                    game.recordIn(best.row);
-                    break;
-                }
-                holdKeep(game, *best.keep);
-                game.throwDice(faces);
-            }
-        }
-        sum += game.total();
-        squares += static_cast<double>(game.total()) * game.total();
-        bonuses += game.sheet().bonusReached() ? 1 : 0;
-    }
-    const double mean = sum / static_cast<double>(games);
-    const double variance = squares / static_cast<double>(games) - mean * mean;
-    std::printf("mean %.4f\n", mean);
-    std::printf("stderr %.4f\n", std::sqrt(variance / static_cast<double>(games)));
-    std::printf("bonus-rate %.4f\n", static_cast<double>(bonuses) / static_cast<double>(games));
+    const optimal::TotalDistribution totals = optimal::simulateBest(solver, games, seed, allCores());
+    std::printf("mean %.4f\n", totals.mean());
+    std::printf("stderr %.4f\n", totals.standardDeviation() / std::sqrt(static_cast<double>(games)));
+    std::printf("bonus-rate %.4f\n", totals.bonusRate);
+    return 0;
+}
+
+// The share of the optimal player's games at each total, a line a total; the
+// figures that sum it up, with the mean's standard error, on stderr.
+int distribution(const optimal::Solver &solver, long games, unsigned seed)
+{
+    const optimal::TotalDistribution totals = optimal::simulateBest(solver, games, seed, allCores());
+    for (std::size_t total = 0; total < totals.shares.size(); ++total)
+        std::printf("%zu %.8f\n", total, totals.shares[total]);
+    std::fprintf(stderr, "games %ld\nmean %.4f\nstderr %.4f\nsd %.4f\nmedian %d\nbonus-rate %.4f\nyatzy-rate %.4f\n", games, totals.mean(),
+                 totals.standardDeviation() / std::sqrt(static_cast<double>(games)), totals.standardDeviation(), totals.median(), totals.bonusRate,
+                 totals.yatzyRate);
     return 0;
 }
 
@@ -253,6 +221,8 @@ int main(int argc, char *argv[])
         return query(optimal::Solver(allCores()));
     if (mode == "--simulate" && argc == 4)
         return simulate(optimal::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
-    std::fprintf(stderr, "usage: advisor-bench [--query | --simulate N SEED]\n");
+    if (mode == "--distribution" && (argc == 2 || argc == 4))
+        return distribution(optimal::Solver(allCores()), argc == 4 ? std::stol(argv[2]) : 1'000'000, argc == 4 ? static_cast<unsigned>(std::stoul(argv[3])) : 2026);
+    std::fprintf(stderr, "usage: advisor-bench [--query | --simulate N SEED | --distribution [N SEED]]\n");
     return 2;
 }

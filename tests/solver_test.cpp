@@ -5,14 +5,17 @@
 #include "game/game.h"
 #include "scriptedfaces.h"
 #include "game/randomfaces.h"
+#include "game/scoresheet.h"
 #include "solver/advice.h"
 #include "solver/analysis.h"
+#include "solver/optimalplayer.h"
 #include "solver/position.h"
 #include "solver/solver.h"
 
 #include <QTest>
 
 #include <memory>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -248,6 +251,26 @@ private slots:
             const double accounted = solver_->startValue() + optimal::luck(*solver_, decisions) - optimal::givenAway(decisions);
             QVERIFY2(std::abs(accounted - game.total()) < 1e-3, qPrintable(QStringLiteral("%1 against %2").arg(accounted).arg(game.total())));
         }
+    }
+
+    // The optimal player's totals: shares that add up to one, a mean within
+    // four standard errors of the start's expected total, and a bonus about
+    // nine games in ten.
+    void theOptimalPlayersTotals()
+    {
+        constexpr long Games = 4000;
+        const optimal::TotalDistribution totals = optimal::simulateBest(*solver_, Games, 7, 2);
+        QCOMPARE(totals.games, Games);
+        QCOMPARE(int(totals.shares.size()), game::ScoreSheet::highestTotal() + 1);
+        QVERIFY(std::abs(std::accumulate(totals.shares.begin(), totals.shares.end(), 0.0) - 1.0) < 1e-9);
+        const double standardError = totals.standardDeviation() / std::sqrt(double(Games));
+        QVERIFY2(std::abs(totals.mean() - solver_->startValue()) < 4 * standardError, qPrintable(QString::number(totals.mean())));
+        QVERIFY(totals.standardDeviation() > 30 && totals.standardDeviation() < 47);
+        QVERIFY(totals.bonusRate > 0.86 && totals.bonusRate < 0.94);
+        QVERIFY(std::abs(totals.median() - totals.mean()) < 15);
+        QCOMPARE(totals.standing(0), totals.shares[0] / 2);
+        QVERIFY(totals.standing(totals.median()) <= 0.5 + totals.shares[std::size_t(totals.median())]);
+        QVERIFY(totals.standing(200) < totals.standing(300));
     }
 
     void theTableFitsInNineMegabytes()

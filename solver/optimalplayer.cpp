@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "optimalplayer.h"
+
+#include "advice.h"
+#include "game/randomfaces.h"
+#include "game/scoresheet.h"
+#include "game/sheetrows.h"
+#include "position.h"
+
+#include <cmath>
+#include <thread>
+
+namespace optimal {
+
+namespace {
+
+game::PerDie<bool> heldNow(const game::Game &game)
+{
+    game::PerDie<bool> held;
+    for (int die = 1; die <= game::DiceCount; ++die)
+        held[die] = !game.isFree(die);
+    return held;
+}
+
+void hold(game::Game &game, const KeepSpace::Counts &keep)
+{
+    const game::PerDie<bool> wanted = diceToHold(game.faces(), keep, heldNow(game));
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        if (wanted[die] == game.isFree(die))
+            game.toggle(die);
+    }
+}
+
+// The games of one thread, counted by total.
+struct Tally {
+    std::vector<long> totals = std::vector<long>(static_cast<std::size_t>(game::ScoreSheet::highestTotal()) + 1, 0);
+    long bonuses = 0;
+    long yatzies = 0;
+};
+
+void play(const Solver &solver, long games, std::uint32_t seed, Tally &tally)
+{
+    game::RandomFaces faces(seed);
+    for (long played = 0; played < games; ++played) {
+        const game::Game game = playBest(solver, faces);
+        ++tally.totals.at(static_cast<std::size_t>(game.total()));
+        tally.bonuses += game.sheet().bonusReached() ? 1 : 0;
+        tally.yatzies += game.sheet().score(game::Row::Yatzy) != "0" ? 1 : 0;
+    }
+}
+
+} // namespace
+
+// The position follows the game move by move, so that each decision asks
+// the table at once.
+game::Game playBest(const Solver &solver, game::FaceSource &faces)
+{
+    game::Game game;
+    Position at;
+    const auto follow = [&game, &at] { at.apply(game.record().back()); };
+    while (!game.isOver()) {
+        game.throwDice(faces);
+        follow();
+        for (;;) {
+            const Solver::Choice best = solver.choices(at.filled, at.upper, at.throwsMade, at.faces).front();
+            if (!best.keep) {
+                game.recordIn(best.row);
+                follow();
+                break;
+            }
+            hold(game, *best.keep);
+            game.throwDice(faces);
+            follow();
+        }
+    }
+    return game;
+}
+
+double TotalDistribution::mean() const
+{
+    double sum = 0.0;
+    for (std::size_t total = 0; total < shares.size(); ++total)
+        sum += static_cast<double>(total) * shares[total];
+    return sum;
+}
+
+double TotalDistribution::standardDeviation() const
+{
+    const double centre = mean();
+    double sum = 0.0;
+    for (std::size_t total = 0; total < shares.size(); ++total)
+        sum += (static_cast<double>(total) - centre) * (static_cast<double>(total) - centre) * shares[total];
+    return std::sqrt(sum);
+}
+
+int TotalDistribution::median() const
+{
+    double below = 0.0;
+    for (std::size_t total = 0; total < shares.size(); ++total) {
+        below += shares[total];
+        if (below >= 0.5)
+            return static_cast<int>(total);
+    }
+    return static_cast<int>(shares.size()) - 1;
+}
+
+double TotalDistribution::standing(int total) const
+{
+    double below = 0.0;
+    for (int lower = 0; lower < total && lower < static_cast<int>(shares.size()); ++lower)
+        below += shares[static_cast<std::size_t>(lower)];
+    const bool inRange = total >= 0 && total < static_cast<int>(shares.size());
+    return below + (inRange ? shares[static_cast<std::size_t>(total)] / 2.0 : 0.0);
+}
+
+TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads)
+{
+    threads = std::max(1u, threads);
+    std::vector<Tally> tallies(threads);
+    {
+        std::vector<std::jthread> workers;
+        for (unsigned thread = 0; thread < threads; ++thread) {
+            const long share = games / threads + (static_cast<long>(thread) < games % threads ? 1 : 0);
+            workers.emplace_back([&solver, share, seed, thread, &tallies] { play(solver, share, seed + thread, tallies[thread]); });
+        }
+    }
+    TotalDistribution distribution;
+    distribution.games = games;
+    distribution.shares.assign(tallies.front().totals.size(), 0.0);
+    for (const Tally &tally : tallies) {
+        for (std::size_t total = 0; total < tally.totals.size(); ++total)
+            distribution.shares[total] += static_cast<double>(tally.totals[total]) / static_cast<double>(games);
+        distribution.bonusRate += static_cast<double>(tally.bonuses) / static_cast<double>(games);
+        distribution.yatzyRate += static_cast<double>(tally.yatzies) / static_cast<double>(games);
+    }
+    return distribution;
+}
+
+} // namespace optimal

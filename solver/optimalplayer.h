@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/facesource.h"
+#include "game/game.h"
+#include "solver.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace optimal {
+
+// Plays a whole game with the best choice at every decision.
+game::Game playBest(const Solver &solver, game::FaceSource &faces);
+
+// The final totals of the optimal player's games: for each total from 0 to
+// the highest, the share of games that ended with it. Worked out by playing
+// games, so each figure has the error of a sample of that many games.
+struct TotalDistribution {
+    std::vector<double> shares; // by total
+    long games = 0;
+    double bonusRate = 0.0;
+    double yatzyRate = 0.0;
+
+    double mean() const;
+    double standardDeviation() const;
+    // The total that at least half the games reach or stay below.
+    int median() const;
+    // The share of games that ended below the total, and half of those that
+    // ended at it: where a game with that total stands among them, 0 to 1.
+    double standing(int total) const;
+};
+
+// Plays the games on the threads given, each thread with its own dice from
+// the seed.
+TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads);
+
+} // namespace optimal
