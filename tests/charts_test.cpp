@@ -4,6 +4,7 @@
 // words and keys, their colours under a light and a dark palette, and the
 // analysis chart's points under the mouse and the keys.
 
+#include "darktheme.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
 #include "solver/analysis.h"
@@ -185,16 +186,6 @@ QPalette lightPalette()
     light.setColor(QPalette::Base, Qt::white);
     light.setColor(QPalette::Text, Qt::black);
     return light;
-}
-
-QPalette darkPalette()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    return dark;
 }
 
 // The commonest colour of the pixels in some rows that pass a test; invalid
@@ -657,7 +648,7 @@ private slots:
         QTest::addColumn<Figure>("figure");
         QTest::addColumn<QPalette>("palette");
         QTest::addColumn<double>("least");
-        const std::vector<std::pair<const char *, QPalette>> palettes{{"light", lightPalette()}, {"dark", darkPalette()}};
+        const std::vector<std::pair<const char *, QPalette>> palettes{{"light", lightPalette()}, {"dark", darkTheme()}};
         const std::vector<std::pair<const char *, Figure>> figures{{"histogram's bars", Figure::Bars},
                                                                    {"single games' line", Figure::SingleGames},
                                                                    {"moving average", Figure::Average},
@@ -691,7 +682,7 @@ private slots:
     {
         QTest::addColumn<QPalette>("palette");
         QTest::addRow("light") << lightPalette();
-        QTest::addRow("dark") << darkPalette();
+        QTest::addRow("dark") << darkTheme();
     }
 
     void theKeyShowsTheFiguresInTheirColours()

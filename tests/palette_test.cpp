@@ -3,6 +3,7 @@
 // colours still stand on the light ground they were chosen for and its face
 // stays DejaVu Sans, while its dialogs keep the theme.
 
+#include "darktheme.h"
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
 #include "testmain.h"
@@ -12,18 +13,6 @@
 #include <QTest>
 
 namespace {
-
-QPalette darkTheme()
-{
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(53, 53, 53));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    return dark;
-}
 
 // The lightest and the darkest pixels in a rectangle of an image, by their
 // luminance.
