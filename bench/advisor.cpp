@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The optimal-play advisor's benchmark and checking tool.
 //
-//   advisor-bench                computes the table from scratch on all cores
-//                                and prints its start value, time, threads,
-//                                size, the mean time of one advice query and
-//                                the time to read the table from a file and
-//                                the time a stop takes halfway through
-//   advisor-bench --query        answers positions from standard input, one a
+//   advisor-bench                computes the tables from scratch on all cores
+//                                and prints the start value, time, threads,
+//                                size, the mean time of one advice query, the
+//                                time to read the tables from a file and the
+//                                time a stop takes halfway through; then the
+//                                final total's standard deviation and bonus
+//                                chance from the start, and the median total
+//                                of 100 000 games
+//   advisor-bench --query [--risk]
+//                                answers positions from standard input, one a
 //                                line: "FILLED UPPER" at the start of a turn,
 //                                "FILLED UPPER THROW D1 D2 D3 D4 D5" after a
-//                                throw
+//                                throw; the value, with --risk followed by
+//                                "sd X bonus P", then the best choice
 //   advisor-bench --simulate N SEED
 //                                plays N games with the advisor's choices
 //   advisor-bench --distribution [N SEED]
@@ -23,6 +28,7 @@
 #include "game/randomfaces.h"
 #include "solver/optimalplayer.h"
 #include "solver/solver.h"
+#include "solver/solvertable.h"
 
 #include <chrono>
 #include <cmath>
@@ -73,7 +79,19 @@ std::string describe(const optimal::Solver::Choice &choice)
     return text;
 }
 
-std::string answer(const optimal::Solver &solver, const std::string &line)
+std::string figure(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", value);
+    return text;
+}
+
+std::string riskText(const optimal::Solver::Risk &risk)
+{
+    return " sd " + figure(risk.standardDeviation) + " bonus " + figure(risk.bonusChance);
+}
+
+std::string answer(const optimal::Solver &solver, const std::string &line, bool withRisk)
 {
     std::istringstream words(line);
     std::string filledText;
@@ -87,11 +105,7 @@ std::string answer(const optimal::Solver &solver, const std::string &line)
         return "error UPPER is 0 to 105";
     int throwsMade = 0;
     if (!(words >> throwsMade))
-        return [&] {
-            char text[64];
-            std::snprintf(text, sizeof text, "%.6f", solver.valueOf(filled, upper));
-            return std::string(text);
-        }();
+        return figure(solver.valueOf(filled, upper)) + (withRisk ? riskText(solver.riskOf(filled, upper)) : "");
     game::Faces faces;
     for (int die = 1; die <= game::DiceCount; ++die) {
         if (!(words >> faces[die]))
@@ -101,20 +115,18 @@ std::string answer(const optimal::Solver &solver, const std::string &line)
     if (words >> rest)
         return "error too many words";
     try {
-        const auto choices = solver.choices(filled, upper, throwsMade, faces);
-        char value[64];
-        std::snprintf(value, sizeof value, "%.6f", choices.front().value);
-        return std::string(value) + ' ' + describe(choices.front());
+        const optimal::Solver::Choice best = solver.choices(filled, upper, throwsMade, faces).front();
+        return figure(best.value) + (withRisk ? riskText(best.risk) : "") + ' ' + describe(best);
     } catch (const std::invalid_argument &error) {
         return std::string("error ") + error.what();
     }
 }
 
-int query(const optimal::Solver &solver)
+int query(const optimal::Solver &solver, bool withRisk)
 {
     std::string line;
     while (std::getline(std::cin, line))
-        std::cout << answer(solver, line) << std::endl;
+        std::cout << answer(solver, line, withRisk) << std::endl;
     return 0;
 }
 
@@ -167,8 +179,7 @@ double loadSeconds(const optimal::Solver &solver)
         solver.write(file);
     }
     const auto start = Clock::now();
-    std::ifstream file(path, std::ios::binary);
-    const bool read = optimal::Solver::read(file).has_value();
+    const bool read = optimal::SolverTable::readFile(QString::fromStdString(path.string())).has_value();
     const std::chrono::duration<double> seconds = Clock::now() - start;
     std::filesystem::remove(path);
     return read ? seconds.count() : -1.0;
@@ -207,6 +218,10 @@ int measure()
     std::printf("query-us %.1f\n", queryMicroseconds(solver));
     std::printf("load-seconds %.4f\n", loadSeconds(solver));
     std::printf("stop-ms %.1f\n", stopMilliseconds(threads, seconds.count()));
+    const optimal::Solver::Risk risk = solver.startRisk();
+    std::printf("start-sd %.4f\n", risk.standardDeviation);
+    std::printf("start-bonus %.6f\n", risk.bonusChance);
+    std::printf("start-median %d\n", optimal::simulateBest(solver, 100'000, 2026, threads).median());
     return 0;
 }
 
@@ -217,12 +232,12 @@ int main(int argc, char *argv[])
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode.empty())
         return measure();
-    if (mode == "--query" && argc == 2)
-        return query(optimal::Solver(allCores()));
+    if (mode == "--query" && (argc == 2 || (argc == 3 && std::string(argv[2]) == "--risk")))
+        return query(optimal::Solver(allCores()), argc == 3);
     if (mode == "--simulate" && argc == 4)
         return simulate(optimal::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
     if (mode == "--distribution" && (argc == 2 || argc == 4))
         return distribution(optimal::Solver(allCores()), argc == 4 ? std::stol(argv[2]) : 1'000'000, argc == 4 ? static_cast<unsigned>(std::stoul(argv[3])) : 2026);
-    std::fprintf(stderr, "usage: advisor-bench [--query | --simulate N SEED | --distribution [N SEED]]\n");
+    std::fprintf(stderr, "usage: advisor-bench [--query [--risk] | --simulate N SEED | --distribution [N SEED]]\n");
     return 2;
 }

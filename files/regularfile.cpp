@@ -43,29 +43,37 @@ void syncFolderOf(const QString &path)
 
 } // namespace
 
-FileContents readRegularFile(const QString &path)
+OpenedFile openRegularFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat info {};
     if (const Status status = statusOf(name, info); status != Status::Read)
-        return {status, {}};
+        return {status, nullptr};
 
     // Opened without blocking, and checked again: the path may have been
     // replaced by something else between the look and the open.
     const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (descriptor < 0)
-        return {Status::Unreadable, {}};
+        return {Status::Unreadable, nullptr};
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(descriptor);
-        return {Status::NotRegular, {}};
+        return {Status::NotRegular, nullptr};
     }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return {Status::Unreadable, {}};
+        return {Status::Unreadable, nullptr};
     }
-    QByteArray bytes = file.read(FileContents::LargestSize + 1);
-    if (file.error() != QFileDevice::NoError)
+    return {Status::Read, std::move(file)};
+}
+
+FileContents readRegularFile(const QString &path)
+{
+    const OpenedFile opened = openRegularFile(path);
+    if (!opened.file)
+        return {opened.status, {}};
+    QByteArray bytes = opened.file->read(FileContents::LargestSize + 1);
+    if (opened.file->error() != QFileDevice::NoError)
         return {Status::Unreadable, {}};
     if (bytes.size() > FileContents::LargestSize)
         return {Status::TooLarge, {}};

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace files {
@@ -15,13 +17,21 @@ namespace files {
 // blocks or runs without end and a save never replaces what is not a file.
 struct FileContents {
     enum class Status { Read, Missing, NotRegular, TooLarge, Unreadable };
-    static constexpr qint64 LargestSize = 16 * 1024 * 1024;
+    static constexpr qint64 LargestSize = 32 * 1024 * 1024; // the advisor's tables take 25 MB
 
     Status status = Status::Missing;
     QByteArray bytes; // when read
 };
 
 FileContents readRegularFile(const QString &path);
+
+// The same file opened to be read a part at a time, for a file too large to
+// hold twice: a file when the status is Read.
+struct OpenedFile {
+    FileContents::Status status = FileContents::Status::Missing;
+    std::unique_ptr<QFile> file;
+};
+OpenedFile openRegularFile(const QString &path);
 
 // The file that a save replaces: the path itself, or the regular file that a
 // link on it leads to. Nothing when the path names anything else, or a link

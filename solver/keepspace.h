@@ -46,6 +46,27 @@ public:
     // The chance of a throw when five dice are thrown.
     double chanceOfThrow(int keep) const { return chanceOfThrow_.at(static_cast<std::size_t>(keep)); }
 
+    // Calls visit(keep, index) for every keep within a throw that throws at
+    // least one die again, fewest of the lowest faces first.
+    template <typename Visit>
+    void forEachKeepWithin(const Counts &thrown, const Visit &visit) const
+    {
+        Counts keep{};
+        const auto from = [&](const auto &self, int face) -> void {
+            if (face > game::HighestFace) {
+                const int index = indexOf(keep);
+                if (size(index) < game::DiceCount)
+                    visit(keep, index);
+                return;
+            }
+            for (int count = 0; count <= thrown[static_cast<std::size_t>(face)]; ++count) {
+                keep[static_cast<std::size_t>(face)] = static_cast<std::uint8_t>(count);
+                self(self, face + 1);
+            }
+        };
+        from(from, game::LowestFace);
+    }
+
     // The faces of a throw, lowest first.
     game::Faces facesOf(int keep) const;
     static Counts countsOf(const game::Faces &faces);

@@ -60,10 +60,11 @@ game::Game playBest(const Solver &solver, game::FaceSource &faces)
     Position at;
     const auto follow = [&game, &at] { at.apply(game.record().back()); };
     while (!game.isOver()) {
+        const Solver::TurnWorth turn = solver.turnWorth(at.filled, at.upper);
         game.throwDice(faces);
         follow();
         for (;;) {
-            const Solver::Choice best = solver.choices(at.filled, at.upper, at.throwsMade, at.faces).front();
+            const Solver::Choice best = solver.bestChoice(turn, at.throwsMade, at.faces);
             if (!best.keep) {
                 game.recordIn(best.row);
                 follow();

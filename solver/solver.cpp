@@ -3,6 +3,7 @@
 #include "solver.h"
 
 #include "checksum.h"
+#include "lanefigures.h"
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
 
@@ -10,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -35,8 +37,11 @@ bool isUpperCategory(int category)
 
 Solver::Solver(unsigned threads, const Progress &progress, std::stop_token stop) : Solver()
 {
-    for (int points = 0; points < UpperStates; ++points)
-        at(AllFilled, points) = points >= UpperCap ? static_cast<float>(game::ScoreSheet::BonusScore) : 0.0f;
+    for (int points = 0; points < UpperStates; ++points) {
+        const bool bonus = points >= UpperCap;
+        at(AllFilled, points) = bonus ? static_cast<float>(game::ScoreSheet::BonusScore) : 0.0f;
+        bonusChances_[indexOf(AllFilled, points)] = bonus ? 1.0f : 0.0f;
+    }
     std::size_t solved = 0;
     for (int filledCount = game::CategoryCount - 1; filledCount >= 0; --filledCount) {
         solved += solveLayer(filledCount, std::max(1u, threads), stop);
@@ -49,7 +54,9 @@ Solver::Solver(unsigned threads, const Progress &progress, std::stop_token stop)
 
 // What every turn needs: the throws' scores, face counts and chances, and
 // the upper points that can be reached.
-Solver::Solver() : values_(static_cast<std::size_t>(AllFilled + 1) * UpperStates, 0.0f), bases_(AllFilled + 1, 0.0)
+Solver::Solver()
+    : values_(static_cast<std::size_t>(AllFilled + 1) * UpperStates, 0.0f), bases_(AllFilled + 1, 0.0), variances_(values_.size(), 0.0f),
+      bonusChances_(values_.size(), 0.0f)
 {
     const KeepSpace &space = KeepSpace::instance();
     throwCount_ = space.keepCount() - space.firstThrow();
@@ -103,8 +110,26 @@ double Solver::valueOf(Filled filled, int upperPoints) const
         return bases_[filled] + at(filled, capped(upperPoints));
     std::vector<double> scratch;
     double value = 0.0;
-    turn(filled, capped(upperPoints), 1, tableRows(), scratch, &value);
+    turn<double, false>(filled, capped(upperPoints), 1, tableRows(), scratch, {&value});
     return value;
+}
+
+Solver::Risk Solver::riskOf(Filled filled, int upperPoints) const
+{
+    if (filled == AllFilled)
+        return storedRisk(filled, capped(upperPoints));
+    std::vector<double> scratch;
+    double value = 0.0;
+    double variance = 0.0;
+    double bonusChance = 0.0;
+    turn<double, true>(filled, capped(upperPoints), 1, tableRows(), scratch, {&value, &variance, &bonusChance});
+    return {std::sqrt(std::max(variance, 0.0)), bonusChance};
+}
+
+Solver::Risk Solver::storedRisk(Filled filled, int upper) const
+{
+    const std::size_t index = indexOf(filled, upper);
+    return {std::sqrt(std::max(static_cast<double>(variances_[index]), 0.0)), static_cast<double>(bonusChances_[index])};
 }
 
 // The start of the game, in double precision two turns deep: the states
@@ -116,17 +141,30 @@ double Solver::startValue() const
     std::vector<std::array<double, UpperStates>> afterFirstTurn(game::CategoryCount);
     for (int category = 0; category < game::CategoryCount; ++category) {
         const auto filled = static_cast<Filled>(1u << category);
-        turn(filled, 0, laneCount_[filled & ((1u << UpperCategories) - 1)], tableRows(), scratch, afterFirstTurn[static_cast<std::size_t>(category)].data());
+        turn<double, false>(filled, 0, laneCount_[filled & ((1u << UpperCategories) - 1)], tableRows(), scratch,
+                            {afterFirstTurn[static_cast<std::size_t>(category)].data()});
     }
     const auto rows = [&](Filled filled) {
         return StateRow<double>{afterFirstTurn[static_cast<std::size_t>(std::countr_zero(static_cast<unsigned>(filled)))].data(), 0.0};
     };
     double value = 0.0;
-    turn(0, 0, 1, rows, scratch, &value);
+    turn<double, false>(0, 0, 1, rows, scratch, {&value});
     return value;
 }
 
 std::vector<Solver::Choice> Solver::choices(Filled filled, int upperPoints, int throwsMade, const game::Faces &faces) const
+{
+    checkThrow(filled, throwsMade, faces);
+    const int upper = capped(upperPoints);
+    std::vector<Choice> choices;
+    addRecords(filled, upper, faces, choices);
+    if (throwsMade < 3)
+        addKeeps(filled, upper, 3 - throwsMade, KeepSpace::countsOf(faces), choices);
+    std::stable_sort(choices.begin(), choices.end(), [](const Choice &a, const Choice &b) { return a.value > b.value; });
+    return choices;
+}
+
+void Solver::checkThrow(Filled filled, int throwsMade, const game::Faces &faces) const
 {
     if (filled == AllFilled || throwsMade < 1 || throwsMade > 3)
         throw std::invalid_argument("No throw is made in this state.");
@@ -134,8 +172,12 @@ std::vector<Solver::Choice> Solver::choices(Filled filled, int upperPoints, int 
         if (!game::isFace(faces[die]))
             throw std::invalid_argument("A die shows no face.");
     }
-    const int upper = capped(upperPoints);
-    std::vector<Choice> choices;
+}
+
+// Recording the throw in each open row, at what the rest of the game is
+// worth after it.
+void Solver::addRecords(Filled filled, int upper, const game::Faces &faces, std::vector<Choice> &choices) const
+{
     for (int category = 0; category < game::CategoryCount; ++category) {
         const auto bit = static_cast<Filled>(1u << category);
         if (filled & bit)
@@ -143,12 +185,9 @@ std::vector<Solver::Choice> Solver::choices(Filled filled, int upperPoints, int 
         const int row = game::rowOf(category);
         const int points = game::sheetRow(row).score(faces);
         const int nextUpper = isUpperCategory(category) ? capped(upper + points) : upper;
-        choices.push_back({std::nullopt, row, points, points + stored(static_cast<Filled>(filled | bit), nextUpper)});
+        const auto next = static_cast<Filled>(filled | bit);
+        choices.push_back({std::nullopt, row, points, points + stored(next, nextUpper), storedRisk(next, nextUpper)});
     }
-    if (throwsMade < 3)
-        addKeeps(filled, upper, 3 - throwsMade, KeepSpace::countsOf(faces), choices);
-    std::stable_sort(choices.begin(), choices.end(), [](const Choice &a, const Choice &b) { return a.value > b.value; });
-    return choices;
 }
 
 // Every keep within the throw that throws a die again, at what it is worth
@@ -157,28 +196,60 @@ void Solver::addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpac
 {
     const KeepSpace &space = KeepSpace::instance();
     std::vector<double> worth(static_cast<std::size_t>(space.firstThrow()));
+    std::vector<Risk> risks(worth.size());
     std::vector<double> scratch;
     double value = 0.0;
-    turn(filled, upper, 1, tableRows(), scratch, &value, [&](int toCome, const double *expected, double shift) {
-        if (toCome == throwsToCome) {
-            for (std::size_t keep = 0; keep < worth.size(); ++keep)
-                worth[keep] = expected[keep] + shift;
-        }
-    });
-    KeepSpace::Counts keep{};
-    const auto addFrom = [&](const auto &self, int face) -> void {
-        if (face > game::HighestFace) {
-            const int index = space.indexOf(keep);
-            if (space.size(index) < game::DiceCount)
-                choices.push_back({keep, -1, 0, worth[static_cast<std::size_t>(index)]});
+    double variance = 0.0;
+    double bonusChance = 0.0;
+    // One lane: a keep's row holds its expectation, mean square and bonus
+    // chance in turn.
+    const auto observe = [&](int toCome, const double *expected, double shift, std::size_t stride) {
+        if (toCome != throwsToCome)
             return;
-        }
-        for (int count = 0; count <= thrown[static_cast<std::size_t>(face)]; ++count) {
-            keep[static_cast<std::size_t>(face)] = static_cast<std::uint8_t>(count);
-            self(self, face + 1);
+        for (std::size_t keep = 0; keep < worth.size(); ++keep) {
+            const double *row = expected + keep * stride;
+            worth[keep] = row[0] + shift;
+            risks[keep] = {std::sqrt(std::max(row[1] - row[0] * row[0], 0.0)), row[2]};
         }
     };
-    addFrom(addFrom, game::LowestFace);
+    turn<double, true>(filled, upper, 1, tableRows(), scratch, {&value, &variance, &bonusChance}, observe);
+    space.forEachKeepWithin(thrown, [&](const KeepSpace::Counts &keep, int index) {
+        choices.push_back({keep, -1, 0, worth[static_cast<std::size_t>(index)], risks[static_cast<std::size_t>(index)]});
+    });
+}
+
+Solver::TurnWorth Solver::turnWorth(Filled filled, int upperPoints) const
+{
+    TurnWorth worth;
+    worth.filled = filled;
+    worth.upper = capped(upperPoints);
+    if (filled == AllFilled)
+        return worth;
+    std::vector<double> scratch;
+    double value = 0.0;
+    turn<double, false>(filled, worth.upper, 1, tableRows(), scratch, {&value}, [&](int toCome, const double *expected, double shift, std::size_t) {
+        std::vector<double> &keeps = worth.keeps[static_cast<std::size_t>(toCome - 1)];
+        keeps.resize(static_cast<std::size_t>(KeepSpace::instance().firstThrow()));
+        for (std::size_t keep = 0; keep < keeps.size(); ++keep)
+            keeps[keep] = expected[keep] + shift;
+    });
+    return worth;
+}
+
+Solver::Choice Solver::bestChoice(const TurnWorth &turn, int throwsMade, const game::Faces &faces) const
+{
+    checkThrow(turn.filled, throwsMade, faces);
+    std::vector<Choice> records;
+    addRecords(turn.filled, turn.upper, faces, records);
+    Choice best = *std::max_element(records.begin(), records.end(), [](const Choice &a, const Choice &b) { return a.value < b.value; });
+    if (throwsMade < 3) {
+        const std::vector<double> &worth = turn.keeps[static_cast<std::size_t>(3 - throwsMade - 1)];
+        KeepSpace::instance().forEachKeepWithin(KeepSpace::countsOf(faces), [&](const KeepSpace::Counts &keep, int index) {
+            if (worth[static_cast<std::size_t>(index)] > best.value)
+                best = {keep, -1, 0, worth[static_cast<std::size_t>(index)], {}};
+        });
+    }
+    return best;
 }
 
 // The states of one layer depend only on the layer below, so its states are
@@ -213,26 +284,36 @@ std::size_t Solver::solveLayer(int filledCount, unsigned threads, const std::sto
 // The turn is worked out relative to a baseline for each lane, the rest of
 // the game after one of the open categories: the numbers stay small, and so
 // do the rounding errors of a float.
-template <typename Number, typename Rows, typename Observer>
-[[gnu::always_inline]] inline void Solver::turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values,
-                                                 const Observer &observe) const
+//
+// Following the risk, each row of lanes is followed by two more of its kind:
+// the mean square of the points relative to the baseline, with the variance
+// still to come added; and the bonus chance. They take the same choices as
+// the expectation, so the variance of a state is its mean square less its
+// expectation squared.
+template <typename Number, bool Risk, typename Rows, typename Observer>
+[[gnu::always_inline]] inline void Solver::turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch,
+                                                 const TurnResult &result, const Observer &observe) const
 {
+    using Figures = LaneFigures<Number, Risk>;
+    constexpr std::size_t Step = lanesInPack<Number>;
     const KeepSpace &space = KeepSpace::instance();
     const auto keeps = static_cast<std::size_t>(space.keepCount());
     const auto firstThrow = static_cast<std::size_t>(space.firstThrow());
     const auto throws = static_cast<std::size_t>(throwCount_);
+    const std::size_t stride = (Risk ? 3 : 1) * lanes;
     // A throw's row in best holds first what the throw is worth as it
     // stands, then the best keep within it; the smaller keeps have a row in
-    // expected too.
-    scratch.resize((firstThrow + keeps + game::DiceCount + 1) * lanes);
+    // expected too. The open categories' rows follow.
+    constexpr std::size_t CategoryRows = UpperCategories * (game::DiceCount + 1) + (game::CategoryCount - UpperCategories);
+    scratch.resize((firstThrow + keeps + CategoryRows) * stride);
     Number *expected = scratch.data();
-    Number *best = expected + firstThrow * lanes;
-    Number *records = best + firstThrow * lanes;
-    const auto keepRow = [&](Number *table, int keep) { return table + static_cast<std::size_t>(keep) * lanes; };
+    Number *best = expected + firstThrow * stride;
+    Number *records = best + firstThrow * stride;
+    const auto keepRow = [&](Number *table, int keep) { return table + static_cast<std::size_t>(keep) * stride; };
 
     const int firstOpen = std::countr_one(static_cast<unsigned>(filled));
     const auto baseline = rows(static_cast<Filled>(filled | (1u << firstOpen)));
-    recordThrows(filled, firstUpper, lanes, rows, baseline, records, best + keeps * lanes);
+    recordThrows<Number, Risk>(filled, firstUpper, lanes, rows, baseline, records, best + keeps * stride);
 
     const double shift = baseline.base + static_cast<double>(baseline.values[firstUpper]);
     for (int throwsToCome = 1; throwsToCome <= 2; ++throwsToCome) {
@@ -240,84 +321,126 @@ template <typename Number, typename Rows, typename Observer>
         // of the next die.
         for (std::size_t keep = firstThrow; keep-- > 0;) {
             const int *larger = &space.withFace(static_cast<int>(keep), game::LowestFace);
-            Number *sum = keepRow(expected, static_cast<int>(keep));
+            Number *mean = keepRow(expected, static_cast<int>(keep));
             Number *source = space.size(larger[0]) == game::DiceCount ? best : expected;
-            std::copy(keepRow(source, larger[0]), keepRow(source, larger[0]) + lanes, sum);
-            for (int face = 1; face < game::HighestFace; ++face) {
-                const Number *next = keepRow(source, larger[face]);
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    sum[lane] += next[lane];
-            }
+            std::array<const Number *, game::HighestFace> next{};
+            for (int face = 0; face < game::HighestFace; ++face)
+                next[static_cast<std::size_t>(face)] = keepRow(source, larger[face]);
+            const auto sum = [&next](std::size_t lane) { return next[0][lane] + next[1][lane] + next[2][lane] + next[3][lane] + next[4][lane] + next[5][lane]; };
+            // The expectation is divided, to keep it exact to the last
+            // digit; the risk's figures need no more than the product, which
+            // is quicker.
             for (std::size_t lane = 0; lane < lanes; ++lane)
-                sum[lane] /= Number(6);
+                mean[lane] = sum(lane) / Number(6);
+            for (std::size_t lane = lanes; lane < stride; ++lane)
+                mean[lane] = sum(lane) * (Number(1) / Number(6));
         }
-        observe(throwsToCome, static_cast<const Number *>(expected), shift);
+        observe(throwsToCome, static_cast<const Number *>(expected), shift, stride);
         // The best keep within each keep, the throws among them.
         for (std::size_t keep = 0; keep < keeps; ++keep) {
             Number *most = keepRow(best, static_cast<int>(keep));
             const Number *own = keep < firstThrow ? keepRow(expected, static_cast<int>(keep)) : most;
-            for (const int smaller : space.smallerKeeps(static_cast<int>(keep))) {
-                const Number *other = keepRow(best, smaller);
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    most[lane] = std::max(own[lane], other[lane]);
-                own = most;
+            const auto smaller = space.smallerKeeps(static_cast<int>(keep));
+            for (std::size_t lane = 0; lane < lanes; lane += Step) {
+                Figures figures = Figures::at(own + lane, lanes);
+                for (const int other : smaller)
+                    figures.takeBetter(Figures::at(keepRow(best, other) + lane, lanes));
+                figures.storeAt(most + lane, lanes);
             }
-            if (own != most)
-                std::copy(own, own + lanes, most);
         }
     }
 
     // The first throw's expectation, summed in double.
-    std::fill(values, values + lanes, 0.0);
+    std::fill(result.values, result.values + lanes, 0.0);
+    if constexpr (Risk) {
+        std::fill(result.variances, result.variances + lanes, 0.0);
+        std::fill(result.bonusChances, result.bonusChances + lanes, 0.0);
+    }
     for (std::size_t index = 0; index < throws; ++index) {
         const double chance = chances_[index];
-        const Number *record = records + index * lanes;
-        for (std::size_t lane = 0; lane < lanes; ++lane)
-            values[lane] += chance * static_cast<double>(record[lane]);
+        const Number *record = records + index * stride;
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+            result.values[lane] += chance * static_cast<double>(record[lane]);
+            if constexpr (Risk) {
+                result.variances[lane] += chance * static_cast<double>(record[lane + lanes]);
+                result.bonusChances[lane] += chance * static_cast<double>(record[lane + 2 * lanes]);
+            }
+        }
     }
-    for (std::size_t lane = 0; lane < lanes; ++lane)
-        values[lane] += baseline.base + static_cast<double>(baseline.values[static_cast<std::size_t>(firstUpper) + lane]);
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        if constexpr (Risk)
+            result.variances[lane] -= result.values[lane] * result.values[lane];
+        result.values[lane] += baseline.base + static_cast<double>(baseline.values[static_cast<std::size_t>(firstUpper) + lane]);
+    }
 }
 
 // The value of recording each throw in the best open category, the rest of
-// the game included, less the baseline. An upper category's score is its
-// face times the dice that show it, so its six possible values are worked
-// out first, into rows.
-template <typename Number, typename Rows, typename Baseline>
-[[gnu::always_inline]] inline void Solver::recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const
+// the game included, less the baseline. Each open category has a row for
+// the rest of the game after it, less the baseline: an upper category one
+// for each count of dice showing its face, as the upper points differ. A
+// throw's record is then its points on top of a row.
+template <typename Number, bool Risk, typename Rows, typename Baseline>
+[[gnu::always_inline]] inline void Solver::recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline,
+                                                         Number *records, Number *rows) const
 {
+    using Figures = LaneFigures<Number, Risk>;
+    constexpr std::size_t Step = lanesInPack<Number>;
     const auto throws = static_cast<std::size_t>(throwCount_);
-    std::fill(records, records + throws * lanes, Number(-1000));
+    const std::size_t stride = (Risk ? 3 : 1) * lanes;
+    // The rest of the game after the category, its upper points gained.
+    const auto fillRow = [&](Number *row, int upperGain, const auto &next) {
+        const auto offset = Number(next.base - baseline.base);
+        for (std::size_t lane = 0; lane < lanes; ++lane) {
+            const auto nextUpper = static_cast<std::size_t>(capped(firstUpper + static_cast<int>(lane) + upperGain));
+            const Number rest = Number(next.values[nextUpper]) - Number(baseline.values[static_cast<std::size_t>(firstUpper) + lane]) + offset;
+            row[lane] = rest;
+            if constexpr (Risk) {
+                row[lane + lanes] = rest * rest + Number(next.variances[nextUpper]);
+                row[lane + 2 * lanes] = Number(next.bonusChances[nextUpper]);
+            }
+        }
+    };
+    struct Open {
+        const double *scores;       // of each throw
+        const std::uint8_t *counts; // of each throw, the row; none for one row
+        const Number *rows;
+    };
+    std::array<Open, game::CategoryCount> open{};
+    std::size_t openCount = 0;
+    Number *row = rows;
     for (int category = 0; category < game::CategoryCount; ++category) {
         const auto bit = static_cast<Filled>(1u << category);
         if (filled & bit)
             continue;
         const auto next = rowsOfStates(static_cast<Filled>(filled | bit));
-        const auto *rest = next.values;
-        const auto *base = baseline.values + firstUpper;
-        const auto offset = Number(next.base - baseline.base);
+        Open &entry = open[openCount++];
+        entry.scores = &scores_[static_cast<std::size_t>(category) * throws];
+        entry.rows = row;
         if (isUpperCategory(category)) {
             const int face = category + 1;
-            for (int count = 0; count <= game::DiceCount; ++count) {
-                Number *row = rows + static_cast<std::size_t>(count) * lanes;
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    row[lane] = Number(count * face) + (Number(rest[capped(firstUpper + static_cast<int>(lane) + count * face)]) - Number(base[lane]) + offset);
-            }
-            const std::uint8_t *counts = &faceCounts_[static_cast<std::size_t>(face - 1) * throws];
-            for (std::size_t index = 0; index < throws; ++index) {
-                const Number *row = rows + counts[index] * lanes;
-                Number *record = records + index * lanes;
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    record[lane] = std::max(record[lane], row[lane]);
-            }
+            entry.counts = &faceCounts_[static_cast<std::size_t>(face - 1) * throws];
+            for (int count = 0; count <= game::DiceCount; ++count, row += stride)
+                fillRow(row, count * face, next);
         } else {
-            const double *score = &scores_[static_cast<std::size_t>(category) * throws];
-            for (std::size_t index = 0; index < throws; ++index) {
-                const auto points = Number(score[index]);
-                Number *record = records + index * lanes;
-                for (std::size_t lane = 0; lane < lanes; ++lane)
-                    record[lane] = std::max(record[lane], points + (Number(rest[static_cast<std::size_t>(firstUpper) + lane]) - Number(base[lane]) + offset));
-            }
+            fillRow(row, 0, next);
+            row += stride;
+        }
+    }
+
+    std::array<Number, game::CategoryCount> points{};
+    std::array<const Number *, game::CategoryCount> restRows{};
+    for (std::size_t index = 0; index < throws; ++index) {
+        for (std::size_t which = 0; which < openCount; ++which) {
+            const Open &entry = open[which];
+            points[which] = Number(entry.scores[index]);
+            restRows[which] = entry.rows + (entry.counts ? entry.counts[index] : 0) * stride;
+        }
+        for (std::size_t lane = 0; lane < lanes; lane += Step) {
+            Figures record{};
+            record.value = LanePack<Number>{} - Number(1000);
+            for (std::size_t which = 0; which < openCount; ++which)
+                record.takeBetter(Figures::recorded(points[which], restRows[which] + lane, lanes));
+            record.storeAt(records + index * stride + lane, lanes);
         }
     }
 }
@@ -330,13 +453,22 @@ template <typename Number, typename Rows, typename Baseline>
 __attribute__((target_clones("avx2", "default"))) void Solver::solveFilled(Filled filled, std::vector<float> &scratch)
 {
     const unsigned upperFilled = filled & ((1u << UpperCategories) - 1);
-    const std::size_t lanes = laneCount_[upperFilled];
+    // Whole packs of lanes; those past the upper points that can be reached
+    // are worked out along with them and left out.
+    static_assert(UpperStates % PackLanes == 0, "The lanes of upper points come in whole packs.");
+    const std::size_t lanes = (laneCount_[upperFilled] + PackLanes - 1) / PackLanes * PackLanes;
     std::array<double, UpperStates> values{};
-    turn(filled, 0, lanes, tableRows(), scratch, values.data());
+    std::array<double, UpperStates> variances{};
+    std::array<double, UpperStates> bonusChances{};
+    turn<float, true>(filled, 0, lanes, tableRows(), scratch, {values.data(), variances.data(), bonusChances.data()});
     bases_[filled] = values[0];
-    for (std::size_t lane = 0; lane < lanes; ++lane) {
-        if (reachable_[upperFilled * UpperStates + lane])
-            at(filled, static_cast<int>(lane)) = static_cast<float>(values[lane] - values[0]);
+    for (std::size_t lane = 0; lane < laneCount_[upperFilled]; ++lane) {
+        if (!reachable_[upperFilled * UpperStates + lane])
+            continue;
+        const int upper = static_cast<int>(lane);
+        at(filled, upper) = static_cast<float>(values[lane] - values[0]);
+        variances_[indexOf(filled, upper)] = static_cast<float>(variances[lane]);
+        bonusChances_[indexOf(filled, upper)] = static_cast<float>(bonusChances[lane]);
     }
 }
 

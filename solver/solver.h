@@ -3,6 +3,7 @@
 #pragma once
 
 #include "keepspace.h"
+#include "tablememory.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,11 @@ namespace optimal {
 // mean of the six keeps with one die more, so every keep's expectation costs
 // six additions; the best keep within a throw is the best of the throw itself
 // and of the keeps with one die less, each already the best of its own.
+//
+// Along with the expected points it keeps two figures of the same play for
+// each state: the variance of the points still to come, and the chance that
+// the bonus is reached by the end. They follow the best choices, so they
+// cost the same steps over again without the choosing.
 class Solver {
 public:
     using Filled = std::uint16_t; // a bit per category, in the sheet's order
@@ -43,14 +49,29 @@ public:
     // The table as a file keeps it: a header that names the rules' version,
     // the table and a checksum of both. A file that is cut short, damaged or
     // made under other rules reads as nothing.
+    // Reading takes the file's next bytes straight into the tables: true
+    // when all of them were there.
+    using ReadBytes = std::function<bool(void *into, std::size_t bytes)>;
     void write(std::ostream &file) const;
-    static std::optional<Solver> read(std::istream &file);
+    static std::optional<Solver> read(const ReadBytes &file);
 
     // The expected points still to come at the start of a turn, worked out
     // again from the table in double precision.
     double valueOf(Filled filled, int upperPoints) const;
     double startValue() const;
-    std::size_t tableBytes() const { return values_.size() * sizeof(float) + bases_.size() * sizeof(double); }
+    std::size_t tableBytes() const
+    {
+        return (values_.size() + variances_.size() + bonusChances_.size()) * sizeof(float) + bases_.size() * sizeof(double);
+    }
+
+    // How the points still to come spread with the best play from a state:
+    // their standard deviation, and the chance of the bonus by the end.
+    struct Risk {
+        double standardDeviation = 0.0;
+        double bonusChance = 0.0;
+    };
+    Risk riskOf(Filled filled, int upperPoints) const;
+    Risk startRisk() const { return riskOf(0, 0); }
 
     // One choice after a throw: hold some of the dice and throw the others
     // again, or record the throw in a row.
@@ -59,6 +80,7 @@ public:
         int row = -1;                          // the sheet's row recorded in
         int points = 0;                        // what the row records
         double value = 0.0;                    // the points still to come, this choice made
+        Risk risk;                             // and how they spread
     };
     // Every choice after throw 1, 2 or 3 of the turn with these faces, the
     // best first. A keep throws at least one die again; after the third
@@ -66,46 +88,80 @@ public:
     // that no turn can have made.
     std::vector<Choice> choices(Filled filled, int upperPoints, int throwsMade, const game::Faces &faces) const;
 
+    // The worth of every keep in one turn, with one and with two throws to
+    // come: worked out once a turn, it answers each of the turn's decisions
+    // at once. For playing many games, so without the risk.
+    struct TurnWorth {
+        Filled filled = 0;
+        int upper = 0;
+        std::array<std::vector<double>, 2> keeps; // by throws to come, less one
+    };
+    TurnWorth turnWorth(Filled filled, int upperPoints) const;
+    // The first of choices(), its risk left out.
+    Choice bestChoice(const TurnWorth &turn, int throwsMade, const game::Faces &faces) const;
+
 private:
     static constexpr int UpperStates = 64; // upper points 0 to 63
 
     Solver();
     std::uint64_t rulesVersion() const;
 
-    float &at(Filled filled, int upper) { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
-    float at(Filled filled, int upper) const { return values_[static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper)]; }
+    static std::size_t indexOf(Filled filled, int upper) { return static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper); }
+    float &at(Filled filled, int upper) { return values_[indexOf(filled, upper)]; }
+    float at(Filled filled, int upper) const { return values_[indexOf(filled, upper)]; }
     // The values of the states with some categories filled, by upper
-    // points: each value is its base plus what the row holds.
+    // points: each value is its base plus what the row holds; and, where the
+    // turn follows the risk too, the states' variances and bonus chances.
     template <typename Value>
     struct StateRow {
         const Value *values;
         double base;
+        const float *variances = nullptr;
+        const float *bonusChances = nullptr;
     };
     auto tableRows() const
     {
-        return [this](Filled filled) { return StateRow<float>{&values_[static_cast<std::size_t>(filled) * UpperStates], bases_[filled]}; };
+        return [this](Filled filled) {
+            const std::size_t first = static_cast<std::size_t>(filled) * UpperStates;
+            return StateRow<float>{&values_[first], bases_[filled], &variances_[first], &bonusChances_[first]};
+        };
     }
+    // What a turn works out for each lane: the expected points still to
+    // come and, following the risk, their variance and the bonus chance.
+    struct TurnResult {
+        double *values;
+        double *variances = nullptr;
+        double *bonusChances = nullptr;
+    };
 
     // A state's value as the table keeps it.
     double stored(Filled filled, int upper) const { return bases_[filled] + static_cast<double>(at(filled, upper)); }
+    Risk storedRisk(Filled filled, int upper) const;
     // Solves the sets of categories with this many filled; returns how many.
     std::size_t solveLayer(int filledCount, unsigned threads, const std::stop_token &stop);
+    void checkThrow(Filled filled, int throwsMade, const game::Faces &faces) const;
+    void addRecords(Filled filled, int upper, const game::Faces &faces, std::vector<Choice> &choices) const;
     void addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const;
     void solveFilled(Filled filled, std::vector<float> &scratch);
-    // Works out a turn; observe(throwsToCome, expected, shift) sees each
-    // keep's expectation, less the shift, with one and with two throws to
-    // come.
-    template <typename Number, typename Rows, typename Observer = decltype([](int, const Number *, double) {})>
-    void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, double *values,
+    // Works out a turn; observe(throwsToCome, expected, shift, stride) sees
+    // each keep's expectation, less the shift, with one and with two throws
+    // to come: a keep's row of lanes starts every stride numbers. Following
+    // the risk, the row of lanes is followed by one of mean squares (the
+    // variance to come added) and one of bonus chances.
+    template <typename Number, bool Risk, typename Rows, typename Observer = decltype([](int, const Number *, double, std::size_t) {})>
+    void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, const TurnResult &result,
               const Observer &observe = {}) const;
-    template <typename Number, typename Rows, typename Baseline>
+    template <typename Number, bool Risk, typename Rows, typename Baseline>
     void recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const;
 
     // A float is exact to about seven digits, so the table keeps each state's
     // value less a base in double, that of the same categories with no upper
     // points: what is left is small, and so is its rounding error.
-    std::vector<float> values_;
+    using Table = std::vector<float, TableMemory<float>>;
+    Table values_;
     std::vector<double> bases_; // by categories filled
+    Table variances_;    // of the points still to come
+    Table bonusChances_; // that the bonus is reached by the end
     int throwCount_ = 0;
     // scores_[category * throws + throw]: what the throw records there.
     std::vector<double> scores_;

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's table in a file: "SILMURI-TABLE", the format, the rules'
-// version, the table (floats, then the bases in double) and a checksum of all
-// that came before it, in this machine's byte order.
+// version, the table (the values, variances and bonus chances in floats,
+// then the bases in double) and a checksum of all that came before it, in
+// this machine's byte order.
 
 #include "checksum.h"
 #include "solver.h"
 
 #include <array>
 #include <cstring>
-#include <istream>
 #include <ostream>
 
 namespace optimal {
@@ -16,7 +16,7 @@ namespace optimal {
 namespace {
 
 constexpr std::array<char, 13> Magic = {'S', 'I', 'L', 'M', 'U', 'R', 'I', '-', 'T', 'A', 'B', 'L', 'E'};
-constexpr std::uint32_t Format = 1;
+constexpr std::uint32_t Format = 2;
 
 struct Header {
     std::array<char, 13> magic;
@@ -26,13 +26,14 @@ struct Header {
     std::uint64_t bases;
 };
 
+// Takes the next bytes of the file, as many as the data holds.
 template <typename T>
-bool readAll(std::istream &file, T *data, std::size_t count, Checksum &checksum)
+bool readAll(const Solver::ReadBytes &file, T *data, std::size_t count, Checksum &checksum)
 {
-    const auto bytes = static_cast<std::streamsize>(count * sizeof(T));
-    if (!file.read(reinterpret_cast<char *>(data), bytes) || file.gcount() != bytes)
+    const std::size_t bytes = count * sizeof(T);
+    if (!file(data, bytes))
         return false;
-    checksum.add(data, count * sizeof(T));
+    checksum.add(data, bytes);
     return true;
 }
 
@@ -56,12 +57,14 @@ void Solver::write(std::ostream &file) const
     header.bases = bases_.size();
     writeAll(file, &header, 1, checksum);
     writeAll(file, values_.data(), values_.size(), checksum);
+    writeAll(file, variances_.data(), variances_.size(), checksum);
+    writeAll(file, bonusChances_.data(), bonusChances_.size(), checksum);
     writeAll(file, bases_.data(), bases_.size(), checksum);
     const std::uint64_t sum = checksum.value();
     file.write(reinterpret_cast<const char *>(&sum), sizeof sum);
 }
 
-std::optional<Solver> Solver::read(std::istream &file)
+std::optional<Solver> Solver::read(const ReadBytes &file)
 {
     Solver solver;
     Checksum checksum;
@@ -69,10 +72,13 @@ std::optional<Solver> Solver::read(std::istream &file)
     if (!readAll(file, &header, 1, checksum) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion()
         || header.values != solver.values_.size() || header.bases != solver.bases_.size())
         return std::nullopt;
-    if (!readAll(file, solver.values_.data(), solver.values_.size(), checksum) || !readAll(file, solver.bases_.data(), solver.bases_.size(), checksum))
+    if (!readAll(file, solver.values_.data(), solver.values_.size(), checksum) || !readAll(file, solver.variances_.data(), solver.variances_.size(), checksum)
+        || !readAll(file, solver.bonusChances_.data(), solver.bonusChances_.size(), checksum) || !readAll(file, solver.bases_.data(), solver.bases_.size(), checksum))
         return std::nullopt;
+    const std::uint64_t expected = checksum.value();
     std::uint64_t sum = 0;
-    if (!file.read(reinterpret_cast<char *>(&sum), sizeof sum) || sum != checksum.value() || file.peek() != std::char_traits<char>::eof())
+    char beyond = 0;
+    if (!readAll(file, &sum, 1, checksum) || sum != expected || file(&beyond, 1))
         return std::nullopt;
     return solver;
 }

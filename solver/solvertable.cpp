@@ -29,6 +29,16 @@ SolverTable::~SolverTable()
     worker_->wait();
 }
 
+std::optional<Solver> SolverTable::readFile(const QString &path)
+{
+    const files::OpenedFile kept = files::openRegularFile(path);
+    if (!kept.file)
+        return std::nullopt;
+    return Solver::read([&kept](void *into, std::size_t bytes) {
+        return kept.file->read(static_cast<char *>(into), static_cast<qint64>(bytes)) == static_cast<qint64>(bytes);
+    });
+}
+
 void SolverTable::request()
 {
     if (worker_)
@@ -44,9 +54,7 @@ void SolverTable::request()
 // that cannot be written only means working the table out again next time.
 void SolverTable::work()
 {
-    const files::FileContents contents = files::readRegularFile(file_);
-    std::istringstream in(contents.bytes.toStdString());
-    if (std::optional<Solver> read = Solver::read(in)) {
+    if (std::optional<Solver> read = readFile(file_)) {
         QMetaObject::invokeMethod(this, [this, solver = std::move(read)]() mutable { finish(std::move(solver), true); }, Qt::QueuedConnection);
         return;
     }

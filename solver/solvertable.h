@@ -26,6 +26,9 @@ public:
     // silmuri/solver-table in $XDG_CACHE_HOME, or in ~/.cache.
     static QString defaultFile();
 
+    // The table kept in the file, if it is one made under today's rules.
+    static std::optional<Solver> readFile(const QString &path);
+
     explicit SolverTable(QString file = defaultFile(), QObject *parent = nullptr);
     // Stops a worker that is still at work, and waits for it: a table left
     // unfinished is not written.

@@ -121,8 +121,7 @@ QString points(double value)
 // The table the window worked out, read from the file it kept.
 std::optional<optimal::Solver> keptTable()
 {
-    std::ifstream file(QFile::encodeName(optimal::SolverTable::defaultFile()).toStdString(), std::ios::binary);
-    return optimal::Solver::read(file);
+    return optimal::SolverTable::readFile(optimal::SolverTable::defaultFile());
 }
 
 optimal::Solver::Filled filledWith(std::initializer_list<int> rows)

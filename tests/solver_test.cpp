@@ -14,6 +14,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -88,6 +90,65 @@ private slots:
                  qPrintable(QString::number(solver_->valueOf(static_cast<optimal::Solver::Filled>(filled), upper), 'f', 8)));
     }
 
+    // The spread of the points to come, worked out by hand. With only
+    // Sattuma open each die is kept or thrown again alone: kept at 5 or 6
+    // with two throws to come (a die thrown twice is worth 4.25), at 4 or
+    // more with one (3.5). A die so ends at 6 or 5 a third of the time each,
+    // at 4 a sixth, at 1, 2 or 3 an eighteenth each. With only Kuutoset open
+    // at 45 upper points every six is kept: each die ends a six with
+    // chance 1 - (5/6)^3, and three sixes or more reach the bonus.
+    void theRiskWorkedOutByHand()
+    {
+        const double sattumaDie[] = {0, 1.0 / 18, 1.0 / 18, 1.0 / 18, 1.0 / 6, 1.0 / 3, 1.0 / 3};
+        double mean = 0.0;
+        double square = 0.0;
+        for (int face = 1; face <= 6; ++face) {
+            mean += face * sattumaDie[face];
+            square += face * face * sattumaDie[face];
+        }
+        const optimal::Solver::Risk sattuma = solver_->riskOf(allBut({Sattuma}), 63);
+        QVERIFY2(std::abs(sattuma.standardDeviation - std::sqrt(5 * (square - mean * mean))) < 1e-4, qPrintable(QString::number(sattuma.standardDeviation)));
+        QCOMPARE(sattuma.bonusChance, 1.0);
+
+        const double six = 1 - std::pow(5.0 / 6, 3);
+        double bonusChance = 0.0;
+        double pointsMean = 0.0;
+        double pointsSquare = 0.0;
+        for (int sixes = 0; sixes <= 5; ++sixes) {
+            const double chance = std::tgamma(6) / std::tgamma(sixes + 1) / std::tgamma(6 - sixes) * std::pow(six, sixes) * std::pow(1 - six, 5 - sixes);
+            const double points = 6 * sixes + (sixes >= 3 ? 50 : 0);
+            bonusChance += sixes >= 3 ? chance : 0.0;
+            pointsMean += chance * points;
+            pointsSquare += chance * points * points;
+        }
+        const optimal::Solver::Risk kuutoset = solver_->riskOf(allBut({Kuutoset}), 45);
+        QVERIFY2(std::abs(kuutoset.bonusChance - bonusChance) < 1e-6, qPrintable(QString::number(kuutoset.bonusChance, 'f', 8)));
+        QVERIFY(std::abs(kuutoset.standardDeviation - std::sqrt(pointsSquare - pointsMean * pointsMean)) < 1e-4);
+    }
+
+    // Each choice's spread: a recording in the last open category leaves
+    // nothing to chance; a die thrown again twice for Sattuma ends at 4, 5
+    // or 6 a quarter of the time each and at 1, 2 or 3 a twelfth.
+    void theRiskOfAChoice()
+    {
+        const game::Faces faces = [] {
+            game::Faces dice;
+            for (int die = 1; die <= 5; ++die)
+                dice[die] = die == 5 ? 1 : 6;
+            return dice;
+        }();
+        const auto choices = solver_->choices(allBut({Sattuma}), 63, 1, faces);
+        const auto record = std::find_if(choices.begin(), choices.end(), [](const auto &choice) { return !choice.keep; });
+        QCOMPARE(record->risk.standardDeviation, 0.0);
+        QCOMPARE(record->risk.bonusChance, 1.0);
+        const auto rethrowOne = std::find_if(choices.begin(), choices.end(), [](const auto &choice) { return describe(choice) == "keep 6 6 6 6"; });
+        QVERIFY(rethrowOne != choices.end());
+        const double mean = (4 + 5 + 6) / 4.0 + (1 + 2 + 3) / 12.0;
+        const double square = (16 + 25 + 36) / 4.0 + (1 + 4 + 9) / 12.0;
+        QVERIFY(std::abs(rethrowOne->risk.standardDeviation - std::sqrt(square - mean * mean)) < 1e-4);
+        QCOMPARE(rethrowOne->risk.bonusChance, 1.0);
+    }
+
     // Choices a person can check: five sixes at once with everything open
     // go to Yatzy; with only Sattuma open five ones are all thrown again;
     // three sixes on the last throw reach the bonus.
@@ -135,7 +196,9 @@ private slots:
         QTest::addRow("cut in the middle") << "cut" << 0.5;
         QTest::addRow("last byte missing") << "cut" << 0.9999999;
         QTest::addRow("bit flipped in the header") << "flip" << 0.0000001;
-        QTest::addRow("bit flipped in the table") << "flip" << 0.3;
+        QTest::addRow("bit flipped in the values") << "flip" << 0.3;
+        QTest::addRow("bit flipped in the variances") << "flip" << 0.5;
+        QTest::addRow("bit flipped in the bonus chances") << "flip" << 0.8;
         QTest::addRow("bit flipped in the bases") << "flip" << 0.99;
         QTest::addRow("bit flipped in the checksum") << "flip" << 0.9999999;
         QTest::addRow("a byte too many") << "grow" << 1.0;
@@ -156,11 +219,15 @@ private slots:
         else if (damage == QStringLiteral("grow"))
             bytes.push_back('\0');
         std::istringstream in(bytes);
-        const std::optional<optimal::Solver> read = optimal::Solver::read(in);
+        const std::optional<optimal::Solver> read = optimal::Solver::read([&in](void *into, std::size_t count) {
+            return in.read(static_cast<char *>(into), static_cast<std::streamsize>(count)) && in.gcount() == static_cast<std::streamsize>(count);
+        });
         QCOMPARE(read.has_value(), damage == QStringLiteral("none"));
         if (read) {
             QCOMPARE(read->startValue(), solver_->startValue());
             QCOMPARE(read->valueOf(allBut({Kuutoset}), 45), solver_->valueOf(allBut({Kuutoset}), 45));
+            QCOMPARE(read->startRisk().standardDeviation, solver_->startRisk().standardDeviation);
+            QCOMPARE(read->riskOf(allBut({Kuutoset}), 45).bonusChance, solver_->riskOf(allBut({Kuutoset}), 45).bonusChance);
         }
     }
 
@@ -271,11 +338,17 @@ private slots:
         QCOMPARE(totals.standing(0), totals.shares[0] / 2);
         QVERIFY(totals.standing(totals.median()) <= 0.5 + totals.shares[std::size_t(totals.median())]);
         QVERIFY(totals.standing(200) < totals.standing(300));
+        // The games spread and reach the bonus as the tables say.
+        const optimal::Solver::Risk start = solver_->startRisk();
+        QVERIFY2(std::abs(totals.standardDeviation() - start.standardDeviation) < 4 * start.standardDeviation / std::sqrt(2.0 * Games),
+                 qPrintable(QString::number(start.standardDeviation)));
+        QVERIFY2(std::abs(totals.bonusRate - start.bonusChance) < 4 * std::sqrt(start.bonusChance * (1 - start.bonusChance) / Games),
+                 qPrintable(QString::number(start.bonusChance)));
     }
 
-    void theTableFitsInNineMegabytes()
+    void theTablesFitIn27Megabytes()
     {
-        QVERIFY(solver_->tableBytes() <= 9'000'000);
+        QVERIFY(solver_->tableBytes() <= 27'000'000);
     }
 
     // A stop asked for while the table is worked out ends the work before
