@@ -42,17 +42,17 @@ std::vector<Option> options(const Solver &solver, const Position &at)
     return options;
 }
 
-double totalWithHold(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
+Option holdOption(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
 {
     if (holdsAll(held)) {
         Position next = at;
         ++next.throwsMade;
-        return bestTotal(solver, next);
+        return options(solver, next).front();
     }
     const KeepSpace::Counts keep = heldFaces(at.faces, held);
-    for (const Solver::Choice &choice : solver.choices(at.filled, at.upper, at.throwsMade, at.faces)) {
-        if (choice.keep == keep)
-            return at.recordedPoints + choice.value;
+    for (const Option &option : options(solver, at)) {
+        if (option.choice.keep == keep)
+            return option;
     }
     throw std::invalid_argument("A hold after the turn's last throw.");
 }

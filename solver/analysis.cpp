@@ -16,7 +16,8 @@ namespace {
 Decision hold(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
 {
     const Option best = options(solver, at).front();
-    return {Decision::Kind::Hold, at.throwsMade, at.faces, held, -1, totalWithHold(solver, at, held), best.total, best.choice};
+    const Option chosen = holdOption(solver, at, held);
+    return {Decision::Kind::Hold, at.throwsMade, at.faces, held, -1, chosen.total, best.total, best.choice, chosen.choice.risk};
 }
 
 Decision recording(const Solver &solver, const Position &at, int row)
@@ -24,7 +25,7 @@ Decision recording(const Solver &solver, const Position &at, int row)
     const std::vector<Option> ranked = options(solver, at);
     for (const Option &option : ranked) {
         if (!option.choice.keep && option.choice.row == row)
-            return {Decision::Kind::Record, at.throwsMade, at.faces, {}, row, option.total, ranked.front().total, ranked.front().choice};
+            return {Decision::Kind::Record, at.throwsMade, at.faces, {}, row, option.total, ranked.front().total, ranked.front().choice, option.choice.risk};
     }
     throw std::invalid_argument("A recording in a filled row.");
 }

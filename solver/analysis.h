@@ -23,7 +23,8 @@ struct Decision {
     int row = -1;       // a recording: the sheet's row
     double chosenTotal = 0.0;
     double bestTotal = 0.0;
-    Solver::Choice best; // what the best choice was
+    Solver::Choice best;      // what the best choice was
+    Solver::Risk chosenRisk; // how the final total spreads after the choice made
 
     // The points that the decision gave away on average.
     double cost() const { return bestTotal - chosenTotal; }

@@ -38,8 +38,8 @@ constexpr int Yatzy = 16;
 constexpr int Ones = 0;
 constexpr int Sixes = 5;
 
-enum ChoiceColumn { Choice, Points, Total, ChoiceCost };
-enum DecisionColumn { Number, Throw, OwnChoice, Best, Cost, Mark, AfterTotal };
+enum ChoiceColumn { Choice, Points, Total, Spread, BonusChance, ChoiceCost };
+enum DecisionColumn { Number, Throw, OwnChoice, Best, Cost, Mark, AfterTotal, AfterSpread, AfterBonusChance };
 
 // Opens the advisor with F2 and waits for its table.
 AdvisorWindow *openAdvisor(GameWindow &game, bool waitForTable = true)
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(label(advisor, "LabelAvustettu"), QStringLiteral("Kun neuvoja näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle."));
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
         // The figures' headers are whole before there is any figure.
-        for (const int column : {Points, Total, ChoiceCost})
+        for (const int column : {Points, Total, Spread, BonusChance, ChoiceCost})
             QVERIFY(choices->columnWidth(column) >= choices->horizontalHeader()->sectionSizeHint(column));
         game.throwDice({1, 2, 3, 4, 6});
         QCOMPARE(choices->rowCount(), 0);
@@ -219,6 +219,15 @@ private slots:
         const QList<QTableWidgetItem *> sixes = choices->findItems(QStringLiteral("kirjaa Kuutoset"), Qt::MatchExactly);
         QCOMPARE(sixes.size(), 1);
         QCOMPARE(text(choices, sixes.front()->row(), Points), QStringLiteral("24"));
+        // Each choice shows how the final total spreads after it, and the
+        // chance of the bonus: with 24 of the upper section's points, most
+        // games still reach it.
+        const std::optional<optimal::Solver> table = keptTable();
+        QVERIFY(table);
+        const optimal::Solver::Risk afterSixes = table->riskOf(filledWith({Sixes}), 24);
+        QCOMPARE(text(choices, sixes.front()->row(), Spread), QLocale(QLocale::Finnish).toString(afterSixes.standardDeviation, 'f', 1));
+        QCOMPARE(text(choices, sixes.front()->row(), BonusChance), QLocale(QLocale::Finnish).toString(100 * afterSixes.bonusChance, 'f', 1) + QStringLiteral("\u00a0%"));
+        QVERIFY(afterSixes.bonusChance > 0.9 && afterSixes.standardDeviation > 20);
 
         game.pressScore(Sixes);
         QCOMPARE(choices->rowCount(), 0);
@@ -351,6 +360,11 @@ private slots:
         QVERIFY(solver);
         QCOMPARE(text(decisions, 0, AfterTotal), points(solver->startValue()));
         QCOMPARE(text(decisions, 15, AfterTotal), points(game.engine().total()));
+        // The spread and the bonus chance: as the tables say at the start,
+        // none once the game is over.
+        QCOMPARE(text(decisions, 0, AfterSpread), QLocale(QLocale::Finnish).toString(solver->startRisk().standardDeviation, 'f', 1));
+        QCOMPARE(text(decisions, 15, AfterSpread), QStringLiteral("0,0"));
+        QCOMPARE(text(decisions, 15, AfterBonusChance), game.engine().sheet().bonusReached() ? QStringLiteral("100,0\u00a0%") : QStringLiteral("0,0\u00a0%"));
 
         // Five ones in the first throw: Yatzy's 50 against the ones' 5.
         QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("kirjaa Ykköset (5)"));

@@ -20,7 +20,7 @@ namespace {
 constexpr int DieSize = 14;
 constexpr QColor CostlyBackground{255, 220, 220};
 
-enum Column { NumberColumn, ThrowColumn, ChoiceColumn, BestColumn, CostColumn, MarkColumn, TotalColumn };
+enum Column { NumberColumn, ThrowColumn, ChoiceColumn, BestColumn, CostColumn, MarkColumn, TotalColumn, SpreadColumn, BonusColumn };
 
 QString ownChoiceText(const optimal::Decision &decision)
 {
@@ -57,7 +57,8 @@ QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::D
 
 AnalysisView::AnalysisView(QWidget *parent)
     : QWidget(parent), summary_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
-                                   QStringLiteral("Hinta"), QStringLiteral("Kalleimmat"), QStringLiteral("Odotettu loppusumma")},
+                                   QStringLiteral("Hinta"), QStringLiteral("Kalleimmat"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
+                                   QStringLiteral("Bonus")},
                                   DieSize, this))
 {
     summary_->setObjectName(QStringLiteral("LabelYhteenveto"));
@@ -66,6 +67,7 @@ AnalysisView::AnalysisView(QWidget *parent)
     decisions_->setObjectName(QStringLiteral("TaulukkoPaatokset"));
     decisions_->setAccessibleName(QStringLiteral("Päätökset ja niiden hinta"));
     decisions_->horizontalHeader()->setStretchLastSection(true);
+    choicedisplay::explainRiskColumns(*decisions_, SpreadColumn, BonusColumn);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -84,6 +86,14 @@ void AnalysisView::showBest(int row, const optimal::Decision &decision, const QS
     decisions_->setWords(row, BestColumn, tie ? best + QStringLiteral(" – yhtä hyvä") : best);
     if (decision.best.keep)
         decisions_->setDice(row, BestColumn, decision.faces, optimal::diceToHold(decision.faces, *decision.best.keep, decision.held));
+}
+
+// How the final total spreads after the row's decision, and the chance of
+// the bonus.
+void AnalysisView::showRisk(int row, const optimal::Solver::Risk &risk)
+{
+    decisions_->setFigure(row, SpreadColumn, choicedisplay::spread(risk.standardDeviation), risk.standardDeviation);
+    decisions_->setFigure(row, BonusColumn, choicedisplay::chance(risk.bonusChance), risk.bonusChance);
 }
 
 // The row of the decision, wherever the table's order has put it.
@@ -117,6 +127,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     decisions_->setWords(0, ChoiceColumn, QStringLiteral("pelin alku"));
     const QString startTotal = choicedisplay::points(totals.front());
     decisions_->setFigure(0, TotalColumn, startTotal, totals.front());
+    showRisk(0, solver.startRisk());
     std::vector<QString> descriptions{startText(startTotal)};
     std::vector<double> afterThrows;
     for (std::size_t index = 0; index < decisions.size(); ++index) {
@@ -140,6 +151,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
         else
             decisions_->setFigure(row, MarkColumn, rank);
         decisions_->setFigure(row, TotalColumn, total, decision.chosenTotal);
+        showRisk(row, decision.chosenRisk);
         if (costly) {
             for (int column = 0; column < decisions_->columnCount(); ++column)
                 decisions_->item(row, column)->setBackground(CostlyBackground);

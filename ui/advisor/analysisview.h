@@ -31,6 +31,7 @@ public:
 
 private:
     void showBest(int row, const optimal::Decision &decision, const QString &ownChoice);
+    void showRisk(int row, const optimal::Solver::Risk &risk);
 
     QLabel *summary_;
     AnalysisChart *chart_;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int DieSize = 16;
 
-enum Column { ChoiceColumn, PointsColumn, TotalColumn, CostColumn };
+enum Column { ChoiceColumn, PointsColumn, TotalColumn, SpreadColumn, BonusColumn, CostColumn };
 
 game::PerDie<bool> heldDice(const game::Game &game)
 {
@@ -28,7 +28,8 @@ game::PerDie<bool> heldDice(const game::Game &game)
 } // namespace
 
 LiveAdviceView::LiveAdviceView(QWidget *parent)
-    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hinta")},
+    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
+                                 QStringLiteral("Bonus"), QStringLiteral("Hinta")},
                                 DieSize, this))
 {
     expected_->setObjectName(QStringLiteral("LabelOdotettu"));
@@ -36,6 +37,7 @@ LiveAdviceView::LiveAdviceView(QWidget *parent)
     ownChoice_->setWordWrap(true);
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
     choices_->setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
+    choicedisplay::explainRiskColumns(*choices_, SpreadColumn, BonusColumn);
     // Every column keeps its words and figures whole; a narrow window
     // scrolls the table.
     choices_->horizontalHeader()->setStretchLastSection(true);
@@ -53,6 +55,8 @@ void LiveAdviceView::fitFigureColumns()
     choices_->resizeColumnToContents(ChoiceColumn);
     choices_->resizeColumnToContents(PointsColumn);
     choices_->resizeColumnToContents(TotalColumn);
+    choices_->resizeColumnToContents(SpreadColumn);
+    choices_->resizeColumnToContents(BonusColumn);
     choices_->resizeColumnToContents(CostColumn);
 }
 
@@ -108,6 +112,8 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
         choices_->item(row, ChoiceColumn)->setFont(font);
         choices_->setFigure(row, PointsColumn, option.choice.keep ? QString() : QString::number(option.choice.points));
         choices_->setFigure(row, TotalColumn, choicedisplay::points(option.total));
+        choices_->setFigure(row, SpreadColumn, choicedisplay::spread(option.choice.risk.standardDeviation));
+        choices_->setFigure(row, BonusColumn, choicedisplay::chance(option.choice.risk.bonusChance));
         choices_->setFigure(row, CostColumn, choicedisplay::cost(cost));
     }
     fitFigureColumns();
@@ -116,9 +122,11 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
         ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
         return;
     }
-    const double ownTotal = optimal::totalWithHold(solver, at, heldNow);
-    const double ownCost = best - ownTotal;
+    const optimal::Option own = optimal::holdOption(solver, at, heldNow);
+    const double ownCost = best - own.total;
     const QString verdict = choicedisplay::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
                                                                      : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
-    ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1, ja valinta %2.").arg(choicedisplay::points(ownTotal), verdict));
+    ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1 (hajonta %2, bonus %3), ja valinta %4.")
+                            .arg(choicedisplay::points(own.total), choicedisplay::spread(own.choice.risk.standardDeviation),
+                                 choicedisplay::chance(own.choice.risk.bonusChance), verdict));
 }

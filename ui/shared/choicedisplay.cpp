@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTableWidget>
 
 #include <cmath>
 
@@ -23,6 +24,16 @@ QString signedPoints(double value)
     if (figure == QLocale(QLocale::Finnish, QLocale::Finland).toString(0.0, 'f', 1))
         return QStringLiteral("±") + figure;
     return (value > 0 ? QStringLiteral("+") : QStringLiteral("−")) + figure;
+}
+
+QString spread(double standardDeviation)
+{
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(standardDeviation, 'f', 1);
+}
+
+QString chance(double probability)
+{
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(100 * probability, 'f', 1) + QStringLiteral("\u00a0%");
 }
 
 bool asGoodAsTheBest(double cost)
@@ -53,6 +64,13 @@ QString recordText(int row, std::optional<int> points)
     const std::string_view label = game::sheetRow(row).label;
     const QString category = QStringLiteral("kirjaa ") + QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
     return points ? QStringLiteral("%1 (%2)").arg(category).arg(*points) : category;
+}
+
+void explainRiskColumns(QTableWidget &table, int spreadColumn, int bonusColumn)
+{
+    table.horizontalHeaderItem(spreadColumn)
+        ->setToolTip(QStringLiteral("Loppusumman keskihajonta, kun tästä eteenpäin pelataan parhaalla tavalla: mitä suurempi, sitä enemmän loppusumma vaihtelee."));
+    table.horizontalHeaderItem(bonusColumn)->setToolTip(QStringLiteral("Todennäköisyys saada bonus, kun tästä eteenpäin pelataan parhaalla tavalla."));
 }
 
 QString choiceText(const optimal::Solver::Choice &choice, Points points)

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QTableWidget;
+
 #include <optional>
 
 // How the advisor puts a choice and its figures in words, in Finnish.
@@ -17,6 +19,10 @@ namespace choicedisplay {
 QString points(double value);
 // A figure with its sign, to one decimal: "+12,3", "−8,1", "±0,0".
 QString signedPoints(double value);
+// The standard deviation of a final total, to one decimal: "38,5".
+QString spread(double standardDeviation);
+// A chance as a percentage, to one decimal: "89,8 %".
+QString chance(double probability);
 // What a choice gives away against the best one: 0,00 or more.
 QString cost(double value);
 // Whether a choice is as good as the best one: its cost is only rounding.
@@ -29,5 +35,9 @@ QString keepText(const optimal::KeepSpace::Counts &keep);
 QString recordText(int row, std::optional<int> points);
 enum class Points { Shown, Apart };
 QString choiceText(const optimal::Solver::Choice &choice, Points points = Points::Shown);
+
+// Says in the headers' tooltips what the columns of a choice's spread and
+// bonus chance tell.
+void explainRiskColumns(QTableWidget &table, int spreadColumn, int bonusColumn);
 
 } // namespace choicedisplay
