@@ -25,8 +25,6 @@ Status statusOf(const QByteArray &name, struct stat &info)
         return errno == ENOENT || errno == ENOTDIR ? Status::Missing : Status::Unreadable;
     if (!S_ISREG(info.st_mode))
         return Status::NotRegular;
-    if (info.st_size > FileContents::LargestSize)
-        return Status::TooLarge;
     return Status::Read;
 }
 
@@ -72,6 +70,8 @@ FileContents readRegularFile(const QString &path)
     const OpenedFile opened = openRegularFile(path);
     if (!opened.file)
         return {opened.status, {}};
+    if (opened.file->size() > FileContents::LargestSize)
+        return {Status::TooLarge, {}};
     QByteArray bytes = opened.file->read(FileContents::LargestSize + 1);
     if (opened.file->error() != QFileDevice::NoError)
         return {Status::Unreadable, {}};

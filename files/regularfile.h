@@ -17,7 +17,7 @@ namespace files {
 // blocks or runs without end and a save never replaces what is not a file.
 struct FileContents {
     enum class Status { Read, Missing, NotRegular, TooLarge, Unreadable };
-    static constexpr qint64 LargestSize = 32 * 1024 * 1024; // the advisor's tables take 25 MB
+    static constexpr qint64 LargestSize = 16 * 1024 * 1024;
 
     Status status = Status::Missing;
     QByteArray bytes; // when read
@@ -25,8 +25,8 @@ struct FileContents {
 
 FileContents readRegularFile(const QString &path);
 
-// The same file opened to be read a part at a time, for a file too large to
-// hold twice: a file when the status is Read.
+// The same file opened to be read a part at a time, as much as the caller
+// wants of it, so of any size: a file when the status is Read.
 struct OpenedFile {
     FileContents::Status status = FileContents::Status::Missing;
     std::unique_ptr<QFile> file;

@@ -30,6 +30,8 @@ public:
     ScoreSheet();
 
     const std::string &score(int row) const;
+    // The points a row holds; none while it is empty.
+    int value(int row) const;
     bool isRecorded(int row) const { return !score(row).empty(); }
     // A throw can be recorded in an empty category only.
     bool canRecord(int row) const { return isCategory(row) && !isRecorded(row); }
@@ -52,7 +54,6 @@ public:
 private:
     void updateSums();
     int sumOfRows(int first, int last) const;
-    int value(int row) const;
     void write(int row, int number);
 
     std::array<std::string, RowCount> scores_;

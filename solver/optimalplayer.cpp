@@ -37,16 +37,19 @@ struct Tally {
     std::vector<long> totals = std::vector<long>(static_cast<std::size_t>(game::ScoreSheet::highestTotal()) + 1, 0);
     long bonuses = 0;
     long yatzies = 0;
+    std::vector<long> categoryPoints = std::vector<long>(game::CategoryCount, 0);
 };
 
-void play(const Solver &solver, long games, std::uint32_t seed, Tally &tally)
+void play(const Solver &solver, long games, std::uint32_t seed, Tally &tally, const std::stop_token &stop)
 {
     game::RandomFaces faces(seed);
-    for (long played = 0; played < games; ++played) {
+    for (long played = 0; played < games && !stop.stop_requested(); ++played) {
         const game::Game game = playBest(solver, faces);
         ++tally.totals.at(static_cast<std::size_t>(game.total()));
         tally.bonuses += game.sheet().bonusReached() ? 1 : 0;
         tally.yatzies += game.sheet().score(game::Row::Yatzy) != "0" ? 1 : 0;
+        for (int category = 0; category < game::CategoryCount; ++category)
+            tally.categoryPoints[static_cast<std::size_t>(category)] += game.sheet().value(game::rowOf(category));
     }
 }
 
@@ -106,16 +109,15 @@ int TotalDistribution::median() const
     return static_cast<int>(shares.size()) - 1;
 }
 
-double TotalDistribution::standing(int total) const
+double TotalDistribution::shareBelow(int total) const
 {
     double below = 0.0;
     for (int lower = 0; lower < total && lower < static_cast<int>(shares.size()); ++lower)
         below += shares[static_cast<std::size_t>(lower)];
-    const bool inRange = total >= 0 && total < static_cast<int>(shares.size());
-    return below + (inRange ? shares[static_cast<std::size_t>(total)] / 2.0 : 0.0);
+    return below;
 }
 
-TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads)
+TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads, std::stop_token stop)
 {
     threads = std::max(1u, threads);
     std::vector<Tally> tallies(threads);
@@ -123,17 +125,22 @@ TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t s
         std::vector<std::jthread> workers;
         for (unsigned thread = 0; thread < threads; ++thread) {
             const long share = games / threads + (static_cast<long>(thread) < games % threads ? 1 : 0);
-            workers.emplace_back([&solver, share, seed, thread, &tallies] { play(solver, share, seed + thread, tallies[thread]); });
+            workers.emplace_back([&solver, share, seed, thread, &tallies, &stop] { play(solver, share, seed + thread, tallies[thread], stop); });
         }
     }
+    if (stop.stop_requested())
+        throw Solver::Stopped();
     TotalDistribution distribution;
     distribution.games = games;
     distribution.shares.assign(tallies.front().totals.size(), 0.0);
+    distribution.categoryMeans.assign(game::CategoryCount, 0.0);
     for (const Tally &tally : tallies) {
         for (std::size_t total = 0; total < tally.totals.size(); ++total)
             distribution.shares[total] += static_cast<double>(tally.totals[total]) / static_cast<double>(games);
         distribution.bonusRate += static_cast<double>(tally.bonuses) / static_cast<double>(games);
         distribution.yatzyRate += static_cast<double>(tally.yatzies) / static_cast<double>(games);
+        for (std::size_t category = 0; category < tally.categoryPoints.size(); ++category)
+            distribution.categoryMeans[category] += static_cast<double>(tally.categoryPoints[category]) / static_cast<double>(games);
     }
     return distribution;
 }

@@ -7,6 +7,7 @@
 #include "solver.h"
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 namespace optimal {
@@ -22,18 +23,20 @@ struct TotalDistribution {
     long games = 0;
     double bonusRate = 0.0;
     double yatzyRate = 0.0;
+    std::vector<double> categoryMeans; // the mean points, by category in the sheet's order
 
     double mean() const;
     double standardDeviation() const;
     // The total that at least half the games reach or stay below.
     int median() const;
-    // The share of games that ended below the total, and half of those that
-    // ended at it: where a game with that total stands among them, 0 to 1.
-    double standing(int total) const;
+    // The share of games that ended below the total: how many of them a
+    // game with that total beats, 0 to 1.
+    double shareBelow(int total) const;
 };
 
 // Plays the games on the threads given, each thread with its own dice from
-// the seed.
-TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads);
+// the seed. A stop asked for meanwhile ends the games within one each and
+// throws Solver::Stopped.
+TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads, std::stop_token stop = {});
 
 } // namespace optimal

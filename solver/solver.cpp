@@ -94,7 +94,6 @@ Solver::Solver()
     }
 }
 
-// A change of any rule, the bonus or the table's layout changes this.
 std::uint64_t Solver::rulesVersion() const
 {
     Checksum checksum;

@@ -100,11 +100,13 @@ public:
     // The first of choices(), its risk left out.
     Choice bestChoice(const TurnWorth &turn, int throwsMade, const game::Faces &faces) const;
 
+    // A change of any rule, the bonus or the table's layout changes this.
+    std::uint64_t rulesVersion() const;
+
 private:
     static constexpr int UpperStates = 64; // upper points 0 to 63
 
     Solver();
-    std::uint64_t rulesVersion() const;
 
     static std::size_t indexOf(Filled filled, int upper) { return static_cast<std::size_t>(filled) * UpperStates + static_cast<std::size_t>(upper); }
     float &at(Filled filled, int upper) { return values_[indexOf(filled, upper)]; }

@@ -4,6 +4,7 @@
 
 #include "files/regularfile.h"
 #include "files/userfolders.h"
+#include "optimaltotals.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,10 +20,14 @@ QString SolverTable::defaultFile()
     return files::userCacheFolder() + QStringLiteral("/silmuri/solver-table");
 }
 
-SolverTable::SolverTable(QString file, QObject *parent) : QObject(parent), file_(std::move(file)) {}
+SolverTable::SolverTable(QString file, QObject *parent)
+    : QObject(parent), file_(std::move(file)), optimalTotals_(new OptimalTotals(*this, OptimalTotals::fileBeside(file_), OptimalTotals::DefaultGames, this))
+{
+}
 
 SolverTable::~SolverTable()
 {
+    delete optimalTotals_; // its games use the table
     if (!worker_)
         return;
     stop_.request_stop();

@@ -19,6 +19,8 @@ namespace optimal {
 // the user's cache folder or, the first time, worked out in a worker thread
 // and then kept in that file. Nothing happens until it is asked for; the
 // window answers input meanwhile, and hears of the progress.
+class OptimalTotals;
+
 class SolverTable : public QObject {
     Q_OBJECT
 
@@ -40,6 +42,8 @@ public:
     const Solver *solver() const { return solver_ ? &*solver_ : nullptr; }
     // Whether the table came from its file, not worked out in this run.
     bool fromFile() const { return fromFile_; }
+    // The optimal player's totals, worked out after the table.
+    OptimalTotals &optimalTotals() { return *optimalTotals_; }
 
 signals:
     void progress(int percent);
@@ -54,6 +58,7 @@ private:
     std::stop_source stop_;
     std::optional<Solver> solver_;
     bool fromFile_ = false;
+    OptimalTotals *optimalTotals_;
 };
 
 } // namespace optimal

@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "keptoptimalplay.h"
+
 #include <fstream>
 
 namespace {
@@ -142,6 +144,12 @@ class AdvisorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        optimalTotals_ = keepOptimalPlay(2000);
+        QVERIFY(optimalTotals_);
+    }
+
     // The first time, the table is worked out while the game plays on, and
     // the window shows how far it has come.
     void theGamePlaysOnWhileTheTableIsWorkedOut()
@@ -403,6 +411,13 @@ private slots:
         const double skill = signedNumber(parts.captured(2));
         QVERIFY2(std::abs(skill + givenAway) < 0.11, qPrintable(summary));
         QVERIFY2(std::abs(solver->startValue() + luck + skill - game.engine().total()) < 0.11, qPrintable(summary));
+
+        // Where the total stands among the optimal player's games.
+        const int total = game.engine().total();
+        QTRY_COMPARE(label(advisor, "LabelOptimaalinen"),
+                     QStringLiteral("Loppusumma %1 on parempi kuin %2\u00a0% optimaalisen pelaajan peleistä (2\u00a0000 pelin otos).")
+                         .arg(total)
+                         .arg(std::floor(100 * optimalTotals_->shareBelow(total) + 1e-9)));
     }
 
     // A screen reader finds every figure of the chart in the analysis table,
@@ -523,6 +538,9 @@ private slots:
                 QVERIFY2(!gamesOwn.contains(QKeySequence::mnemonic(text)), qPrintable(text));
         }
     }
+
+private:
+    std::optional<optimal::TotalDistribution> optimalTotals_;
 };
 
 SILMURI_TEST_MAIN(AdvisorTest)

@@ -335,9 +335,13 @@ private slots:
         QVERIFY(totals.standardDeviation() > 30 && totals.standardDeviation() < 47);
         QVERIFY(totals.bonusRate > 0.86 && totals.bonusRate < 0.94);
         QVERIFY(std::abs(totals.median() - totals.mean()) < 15);
-        QCOMPARE(totals.standing(0), totals.shares[0] / 2);
-        QVERIFY(totals.standing(totals.median()) <= 0.5 + totals.shares[std::size_t(totals.median())]);
-        QVERIFY(totals.standing(200) < totals.standing(300));
+        QCOMPARE(totals.shareBelow(0), 0.0);
+        QVERIFY(totals.shareBelow(totals.median()) < 0.5 && totals.shareBelow(totals.median() + 1) >= 0.5);
+        QVERIFY(totals.shareBelow(200) < totals.shareBelow(300));
+        QCOMPARE(totals.shareBelow(game::ScoreSheet::highestTotal() + 1), std::accumulate(totals.shares.begin(), totals.shares.end(), 0.0));
+        // The categories' means add up to the mean total, less the bonus.
+        const double categories = std::accumulate(totals.categoryMeans.begin(), totals.categoryMeans.end(), 0.0);
+        QVERIFY(std::abs(categories + 50 * totals.bonusRate - totals.mean()) < 1e-9);
         // The games spread and reach the bonus as the tables say.
         const optimal::Solver::Risk start = solver_->startRisk();
         QVERIFY2(std::abs(totals.standardDeviation() - start.standardDeviation) < 4 * start.standardDeviation / std::sqrt(2.0 * Games),

@@ -3,6 +3,7 @@
 // thread while the event loop goes on, kept in its file, read back from it
 // next time, and worked out again when the file is damaged.
 
+#include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
 
 #include <QDir>
@@ -80,6 +81,55 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));
         }
         QVERIFY(!QFileInfo::exists(path));
+    }
+
+    // The optimal player's totals are played once the table is at hand,
+    // kept beside it and read back the next time; a damaged file is played
+    // again. A stop while they are played writes nothing.
+    void theOptimalPlayersTotalsAreKeptBesideTheTable()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("solver-table"));
+        const QString kept = optimal::OptimalTotals::fileBeside(path);
+        QCOMPARE(kept, folder.filePath(QStringLiteral("optimal-totals")));
+        optimal::SolverTable table(path);
+        QSignalSpy tableReady(&table, &optimal::SolverTable::ready);
+        table.request();
+        QVERIFY(tableReady.wait(Patience));
+
+        const auto played = [&](long games) {
+            optimal::OptimalTotals totals(table, kept, games);
+            QSignalSpy ready(&totals, &optimal::OptimalTotals::ready);
+            return ready.wait(Patience) ? std::optional(*totals.totals()) : std::nullopt;
+        };
+        const std::optional<optimal::TotalDistribution> first = played(300);
+        QVERIFY(first);
+        QCOMPARE(first->games, 300L);
+        QVERIFY(QFileInfo::exists(kept));
+        // Asked for more, the kept ones come back as they were.
+        const std::optional<optimal::TotalDistribution> again = played(400);
+        QVERIFY(again);
+        QCOMPARE(again->games, 300L);
+        QCOMPARE(again->shares, first->shares);
+        QCOMPARE(again->categoryMeans, first->categoryMeans);
+        QCOMPARE(again->bonusRate, first->bonusRate);
+
+        QFile damaged(kept);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        QVERIFY(damaged.seek(100));
+        QVERIFY(damaged.write("?") == 1);
+        damaged.close();
+        QVERIFY(!optimal::OptimalTotals::readFile(kept, *table.solver()));
+        const std::optional<optimal::TotalDistribution> replayed = played(200);
+        QVERIFY(replayed);
+        QCOMPARE(replayed->games, 200L);
+
+        QVERIFY(QFile::remove(kept));
+        {
+            optimal::OptimalTotals stopped(table, kept, 100'000'000);
+            QTest::qWait(50);
+        }
+        QVERIFY(!QFileInfo::exists(kept));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
 #include "history/pendinggames.h"
+#include "keptoptimalplay.h"
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/shared/figuretable.h"
@@ -133,6 +134,12 @@ class StatisticsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        optimalTotals_ = keepOptimalPlay(2000);
+        QVERIFY(optimalTotals_);
+    }
+
     // Another program holds the history's file with BEGIN EXCLUSIVE for 5 s
     // across a game's last recording: the window answers throughout, and the
     // game waits, in a file too, until it is stored once the lock is gone;
@@ -436,6 +443,11 @@ private slots:
         auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));
         QCOMPARE(means->text(14, 0), QStringLiteral("Yatzy"));
         QCOMPARE(means->text(14, 1), QStringLiteral("50,00"));
+        // Beside each mean, the optimal player's, and how far from it.
+        const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+        QTRY_COMPARE(means->text(14, 2), finnish.toString(optimalTotals_->categoryMeans[14], 'f', 2));
+        QVERIFY(optimalTotals_->categoryMeans[14] > 10 && optimalTotals_->categoryMeans[14] < 30);
+        QCOMPARE(means->value(14, 3).value_or(-1), 50 - optimalTotals_->categoryMeans[14]);
 
         // Every figure of a picture is also in a table or in the list.
         const auto *histogram = statistics->findChild<HistogramChart *>();
@@ -449,6 +461,12 @@ private slots:
         auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
         QCOMPARE(list->model()->rowCount(), 3);
         QCOMPARE(list->model()->index(0, 2).data().toString(), QString::number(totals.back()));
+        // Where each game stands among the optimal player's games.
+        constexpr int StandingColumn = 7;
+        QCOMPARE(list->model()->headerData(StandingColumn, Qt::Horizontal).toString(), QStringLiteral("Persentiili"));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(list->model()->index(row, StandingColumn).data().toString(),
+                     QStringLiteral("%1\u00a0%").arg(std::floor(100 * optimalTotals_->shareBelow(totals[std::size_t(2 - row)]) + 1e-9)));
 
         list->setCurrentIndex(list->model()->index(0, 1));
         QTest::keyClick(list, Qt::Key_Return);
@@ -501,6 +519,9 @@ private slots:
         QCOMPARE(lines[3].split(',').at(2), QByteArray::number(totals.back()));
         QVERIFY(lines[4].isEmpty());
     }
+
+private:
+    std::optional<optimal::TotalDistribution> optimalTotals_;
 };
 
 SILMURI_TEST_MAIN(StatisticsTest)

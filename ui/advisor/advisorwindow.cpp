@@ -4,6 +4,7 @@
 
 #include "analysisview.h"
 #include "liveadviceview.h"
+#include "solver/optimaltotals.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -55,6 +56,9 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     });
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &AdvisorWindow::tableIsReady);
+    const auto showOptimalTotals = [this] { analysisView_->setOptimalTotals(table_.optimalTotals().totals()); };
+    connect(&table_.optimalTotals(), &optimal::OptimalTotals::ready, this, showOptimalTotals);
+    showOptimalTotals();
     if (table_.solver())
         tableIsReady();
     else

@@ -11,6 +11,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,13 +57,16 @@ QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::D
 } // namespace
 
 AnalysisView::AnalysisView(QWidget *parent)
-    : QWidget(parent), summary_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
+    : QWidget(parent), summary_(new QLabel(this)), standing_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
                                    QStringLiteral("Hinta"), QStringLiteral("Kalleimmat"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
                                    QStringLiteral("Bonus")},
                                   DieSize, this))
 {
     summary_->setObjectName(QStringLiteral("LabelYhteenveto"));
     summary_->setWordWrap(true);
+    standing_->setObjectName(QStringLiteral("LabelOptimaalinen"));
+    standing_->setWordWrap(true);
+    standing_->hide();
     chart_->setObjectName(QStringLiteral("KaavioOdotettu"));
     decisions_->setObjectName(QStringLiteral("TaulukkoPaatokset"));
     decisions_->setAccessibleName(QStringLiteral("Päätökset ja niiden hinta"));
@@ -71,6 +75,7 @@ AnalysisView::AnalysisView(QWidget *parent)
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
+    layout->addWidget(standing_);
     layout->addWidget(chart_);
     layout->addWidget(decisions_, 1);
 
@@ -108,8 +113,32 @@ void AnalysisView::selectDecision(int number)
     }
 }
 
+void AnalysisView::setOptimalTotals(const optimal::TotalDistribution *totals)
+{
+    optimalTotals_ = totals;
+    showStanding();
+}
+
+// "Loppusumma 263 on parempi kuin 62 % optimaalisen pelaajan peleistä."
+void AnalysisView::showStanding()
+{
+    standing_->setVisible(finalTotal_.has_value());
+    if (!finalTotal_)
+        return;
+    if (!optimalTotals_) {
+        standing_->setText(QStringLiteral("Optimaalisen pelaajan pelejä pelataan vielä vertailuksi."));
+        return;
+    }
+    standing_->setText(QStringLiteral("Loppusumma %1 on %2 (%3 pelin otos).")
+                           .arg(*finalTotal_)
+                           .arg(choicedisplay::standingAmongOptimal(*optimalTotals_, *finalTotal_),
+                                QLocale(QLocale::Finnish, QLocale::Finland).toString(static_cast<qlonglong>(optimalTotals_->games))));
+}
+
 void AnalysisView::showMessage(const QString &text)
 {
+    finalTotal_.reset();
+    showStanding();
     summary_->setText(text);
     chart_->hide();
     decisions_->hide();
@@ -177,4 +206,6 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
                                         : QStringLiteral("Tähän asti annoit pois yhteensä %1.").arg(given);
     summary_->setText(sofar + QStringLiteral(" Päätöksen hinta on se, minkä odotettu loppusumma jäi parhaan valinnan odotetusta.\n")
                       + luckAndSkill(solver, decisions));
+    finalTotal_ = game.isOver() ? std::optional(game.total()) : std::nullopt;
+    showStanding();
 }

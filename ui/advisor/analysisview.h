@@ -4,6 +4,9 @@
 
 #include "game/game.h"
 #include "solver/analysis.h"
+#include "solver/optimalplayer.h"
+
+#include <optional>
 
 #include <QWidget>
 
@@ -28,12 +31,19 @@ public:
     // Selects the row of the decision with the number given, 0 for the
     // game's start.
     void selectDecision(int number);
+    // Where a finished game's total stands among the optimal player's
+    // games, once those are at hand.
+    void setOptimalTotals(const optimal::TotalDistribution *totals);
 
 private:
     void showBest(int row, const optimal::Decision &decision, const QString &ownChoice);
     void showRisk(int row, const optimal::Solver::Risk &risk);
+    void showStanding();
 
     QLabel *summary_;
+    QLabel *standing_;
+    std::optional<int> finalTotal_;
+    const optimal::TotalDistribution *optimalTotals_ = nullptr;
     AnalysisChart *chart_;
     FigureTable *decisions_;
 };

@@ -36,6 +36,16 @@ QString chance(double probability)
     return QLocale(QLocale::Finnish, QLocale::Finland).toString(100 * probability, 'f', 1) + QStringLiteral("\u00a0%");
 }
 
+QString shareBeaten(const optimal::TotalDistribution &totals, int total)
+{
+    return QStringLiteral("%1\u00a0%").arg(std::floor(100 * totals.shareBelow(total) + 1e-9), 0, 'f', 0);
+}
+
+QString standingAmongOptimal(const optimal::TotalDistribution &totals, int total)
+{
+    return QStringLiteral("parempi kuin %1 optimaalisen pelaajan peleistä").arg(shareBeaten(totals, total));
+}
+
 bool asGoodAsTheBest(double cost)
 {
     return cost < optimal::LeastCost;

@@ -4,6 +4,7 @@
 
 #include "game/dice.h"
 #include "solver/keepspace.h"
+#include "solver/optimalplayer.h"
 #include "solver/solver.h"
 
 #include <QString>
@@ -23,6 +24,11 @@ QString signedPoints(double value);
 QString spread(double standardDeviation);
 // A chance as a percentage, to one decimal: "89,8 %".
 QString chance(double probability);
+// How many of the optimal player's games a total beats, in whole percents,
+// rounded down: "62 %".
+QString shareBeaten(const optimal::TotalDistribution &totals, int total);
+// "parempi kuin 62 % optimaalisen pelaajan peleistä"
+QString standingAmongOptimal(const optimal::TotalDistribution &totals, int total);
 // What a choice gives away against the best one: 0,00 or more.
 QString cost(double value);
 // Whether a choice is as good as the best one: its cost is only rounding.

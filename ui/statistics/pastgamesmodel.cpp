@@ -21,6 +21,30 @@ QSqlError PastGamesModel::refresh(const QSqlDatabase &database, history::GameKin
     return lastError();
 }
 
+void PastGamesModel::setOptimalTotals(const optimal::TotalDistribution *totals)
+{
+    optimalTotals_ = totals;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, StandingColumn), index(rowCount() - 1, StandingColumn), {Qt::DisplayRole});
+}
+
+int PastGamesModel::columnCount(const QModelIndex &parent) const
+{
+    const int stored = QSqlQueryModel::columnCount(parent);
+    return stored > 0 ? stored + 1 : 0;
+}
+
+QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section != StandingColumn || orientation != Qt::Horizontal)
+        return QSqlQueryModel::headerData(section, orientation, role);
+    if (role == Qt::DisplayRole)
+        return QStringLiteral("Persentiili");
+    if (role == Qt::ToolTipRole)
+        return QStringLiteral("Kuinka monta prosenttia optimaalisen pelaajan peleistä päättyi pienempään loppusummaan");
+    return {};
+}
+
 qint64 PastGamesModel::gameId(int row) const
 {
     return QSqlQueryModel::data(index(row, IdColumn)).toLongLong();
@@ -28,6 +52,14 @@ qint64 PastGamesModel::gameId(int row) const
 
 QVariant PastGamesModel::data(const QModelIndex &index, int role) const
 {
+    if (index.column() == StandingColumn) {
+        if (role == Qt::TextAlignmentRole)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const QVariant total = QSqlQueryModel::data(this->index(index.row(), TotalColumn));
+        return optimalTotals_ ? choicedisplay::shareBeaten(*optimalTotals_, total.toInt()) : QStringLiteral("–");
+    }
     const QVariant value = QSqlQueryModel::data(index, Qt::DisplayRole);
     if (role == Qt::TextAlignmentRole)
         return index.column() == EndedColumn ? QVariant(Qt::AlignLeft | Qt::AlignVCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);

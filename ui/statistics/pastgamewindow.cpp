@@ -2,12 +2,13 @@
 
 #include "pastgamewindow.h"
 
+#include "solver/optimaltotals.h"
 #include "ui/advisor/analysisview.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-PastGameWindow::PastGameWindow(QWidget *parent) : QWidget(parent, Qt::Window), analysis_(new AnalysisView(this))
+PastGameWindow::PastGameWindow(optimal::OptimalTotals &optimalTotals, QWidget *parent) : QWidget(parent, Qt::Window), analysis_(new AnalysisView(this))
 {
     setObjectName(QStringLiteral("PelinAnalyysi"));
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -15,6 +16,9 @@ PastGameWindow::PastGameWindow(QWidget *parent) : QWidget(parent, Qt::Window), a
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(analysis_);
+    const auto showOptimalTotals = [this, &optimalTotals] { analysis_->setOptimalTotals(optimalTotals.totals()); };
+    connect(&optimalTotals, &optimal::OptimalTotals::ready, this, showOptimalTotals);
+    showOptimalTotals();
 }
 
 void PastGameWindow::showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended)

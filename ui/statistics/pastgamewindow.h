@@ -11,13 +11,17 @@
 
 class AnalysisView;
 
+namespace optimal {
+class OptimalTotals;
+}
+
 // A past game's analysis in a window of its own: one window, which shows
 // each game the player opens from the list in turn. Esc closes it.
 class PastGameWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PastGameWindow(QWidget *parent = nullptr);
+    explicit PastGameWindow(optimal::OptimalTotals &optimalTotals, QWidget *parent = nullptr);
 
     // Shows the game that ended at the time given.
     void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended);

@@ -13,6 +13,7 @@
 #include "platform/application.h"
 #include "serieschart.h"
 #include "solver/analysis.h"
+#include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
 #include "ui/shared/choicedisplay.h"
 #include "ui/shared/figuretable.h"
@@ -37,6 +38,8 @@
 #include <cmath>
 
 namespace {
+
+enum CategoryMeansColumn { CategoryColumn, MeanColumn, OptimalMeanColumn, DifferenceColumn };
 
 // The figures in their order, each with the name of the label that shows it
 // and its title.
@@ -120,8 +123,34 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
 
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &StatisticsWindow::tableIsReady);
+    connect(&table_.optimalTotals(), &optimal::OptimalTotals::ready, this, &StatisticsWindow::showOptimalTotals);
     if (table_.solver())
         tableIsReady();
+    showOptimalTotals();
+}
+
+// Beside the player's own figures, once at hand: where each past game
+// stands among the optimal player's, and the optimal player's mean in each
+// category.
+void StatisticsWindow::showOptimalTotals()
+{
+    const optimal::TotalDistribution *totals = table_.optimalTotals().totals();
+    pastGames_->setOptimalTotals(totals);
+    for (int category = 0; category < categoryMeans_->rowCount(); ++category) {
+        if (!totals) {
+            categoryMeans_->setFigure(category, OptimalMeanColumn, QStringLiteral("–"));
+            categoryMeans_->setFigure(category, DifferenceColumn, QStringLiteral("–"));
+            continue;
+        }
+        const double optimalMean = totals->categoryMeans.at(static_cast<std::size_t>(category));
+        categoryMeans_->setFigure(category, OptimalMeanColumn, choicedisplay::points(optimalMean), optimalMean);
+        const std::optional<double> own = categoryMeans_->value(category, MeanColumn);
+        if (own)
+            categoryMeans_->setFigure(category, DifferenceColumn, choicedisplay::signedPoints(*own - optimalMean), *own - optimalMean);
+        else
+            categoryMeans_->setFigure(category, DifferenceColumn, QStringLiteral("–"));
+    }
+    categoryMeans_->resizeColumnsToContents();
 }
 
 // The games of the list by default: those played without advice.
@@ -164,9 +193,11 @@ QWidget *StatisticsWindow::createFigures()
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         form->addRow(title + QLatin1Char(':'), value);
     }
-    categoryMeans_ = new FigureTable({QStringLiteral("Luokka"), QStringLiteral("Keskiarvo")}, 0, page);
+    categoryMeans_ = new FigureTable({QStringLiteral("Luokka"), QStringLiteral("Keskiarvo"), QStringLiteral("Optimaalinen pelaaja"), QStringLiteral("Ero")}, 0, page);
     categoryMeans_->setObjectName(QStringLiteral("TaulukkoLuokat"));
-    categoryMeans_->setAccessibleName(QStringLiteral("Luokkien keskiarvot"));
+    categoryMeans_->setAccessibleName(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"));
+    categoryMeans_->horizontalHeaderItem(OptimalMeanColumn)->setToolTip(QStringLiteral("Luokan keskiarvo optimaalisen pelaajan peleissä"));
+    categoryMeans_->horizontalHeaderItem(DifferenceColumn)->setToolTip(QStringLiteral("Oma keskiarvo miinus optimaalisen pelaajan keskiarvo"));
     categoryMeans_->horizontalHeader()->setStretchLastSection(true);
     histogramFigures_ = new FigureTable({QStringLiteral("Loppusumma"), QStringLiteral("Pelejä")}, 0, page);
     histogramFigures_->setObjectName(QStringLiteral("TaulukkoJakauma"));
@@ -342,9 +373,15 @@ void StatisticsWindow::refresh()
 
     categoryMeans_->setRowCount(game::CategoryCount);
     for (int category = 0; category < game::CategoryCount; ++category) {
-        categoryMeans_->setWords(category, 0, categoryLabel(category));
-        categoryMeans_->setFigure(category, 1, choicedisplay::points(figures.categoryMeans.at(static_cast<std::size_t>(category))));
+        categoryMeans_->setWords(category, CategoryColumn, categoryLabel(category));
+        if (figures.games > 0) {
+            const double mean = figures.categoryMeans.at(static_cast<std::size_t>(category));
+            categoryMeans_->setFigure(category, MeanColumn, choicedisplay::points(mean), mean);
+        } else {
+            categoryMeans_->setFigure(category, MeanColumn, QStringLiteral("–"));
+        }
     }
+    showOptimalTotals();
     histogramFigures_->setRowCount(static_cast<int>(figures.histogram.size()));
     for (int bin = 0; bin < histogramFigures_->rowCount(); ++bin) {
         const int from = bin * history::Statistics::BinWidth;
@@ -369,7 +406,7 @@ void StatisticsWindow::showAnalysis(int row)
         return;
     }
     if (!pastGame_)
-        pastGame_ = new PastGameWindow(this);
+        pastGame_ = new PastGameWindow(table_.optimalTotals(), this);
     pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record),
                         pastGames_->data(pastGames_->index(row, PastGamesModel::EndedColumn)).toString());
     if (!pastGame_->isVisible())

@@ -69,6 +69,7 @@ private:
     QStringList noticesOf(const history::Statistics &figures, const QSqlError &listError);
     QString causeOf(const QSqlError &error) const;
     void tableIsReady();
+    void showOptimalTotals();
 
     history::Recorder &recorder_;
     history::GameHistory &history_;

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The optimal player's totals in a file: "SILMURI-TOTALS", the format, the
+// rules' version, the games played, the shares by total, the bonus and
+// Yatzy rates and the categories' means (doubles), and a checksum of all
+// that came before it, in this machine's byte order.
+
+#include "optimaltotals.h"
+
+#include "checksum.h"
+#include "files/regularfile.h"
+#include "game/scoresheet.h"
+#include "game/sheetrows.h"
+#include "solvertable.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+#include <array>
+#include <thread>
+
+namespace optimal {
+
+namespace {
+
+constexpr std::array<char, 14> Magic = {'S', 'I', 'L', 'M', 'U', 'R', 'I', '-', 'T', 'O', 'T', 'A', 'L', 'S'};
+constexpr std::uint32_t Format = 1;
+
+struct Header {
+    std::array<char, 14> magic;
+    std::uint32_t format;
+    std::uint64_t rules;
+    std::int64_t games;
+};
+
+std::size_t totalCount()
+{
+    return static_cast<std::size_t>(game::ScoreSheet::highestTotal()) + 1;
+}
+
+template <typename T>
+void append(QByteArray &bytes, const T *data, std::size_t count, Checksum &checksum)
+{
+    bytes.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count * sizeof(T)));
+    checksum.add(data, count * sizeof(T));
+}
+
+template <typename T>
+bool take(QFile &file, T *data, std::size_t count, Checksum &checksum)
+{
+    const auto bytes = static_cast<qint64>(count * sizeof(T));
+    if (file.read(reinterpret_cast<char *>(data), bytes) != bytes)
+        return false;
+    checksum.add(data, count * sizeof(T));
+    return true;
+}
+
+} // namespace
+
+QString OptimalTotals::fileBeside(const QString &tableFile)
+{
+    return QFileInfo(tableFile).dir().filePath(QStringLiteral("optimal-totals"));
+}
+
+bool OptimalTotals::writeFile(const QString &path, const Solver &solver, const TotalDistribution &totals)
+{
+    Checksum checksum;
+    QByteArray bytes;
+    Header header{Magic, Format, solver.rulesVersion(), totals.games};
+    append(bytes, &header, 1, checksum);
+    append(bytes, totals.shares.data(), totals.shares.size(), checksum);
+    const std::array<double, 2> rates = {totals.bonusRate, totals.yatzyRate};
+    append(bytes, rates.data(), rates.size(), checksum);
+    append(bytes, totals.categoryMeans.data(), totals.categoryMeans.size(), checksum);
+    const std::uint64_t sum = checksum.value();
+    bytes.append(reinterpret_cast<const char *>(&sum), sizeof sum);
+    const auto target = files::replaceablePath(path);
+    return target && QDir().mkpath(QFileInfo(*target).absolutePath()) && files::replaceRegularFile(*target, bytes);
+}
+
+std::optional<TotalDistribution> OptimalTotals::readFile(const QString &path, const Solver &solver)
+{
+    const files::OpenedFile kept = files::openRegularFile(path);
+    if (!kept.file)
+        return std::nullopt;
+    Checksum checksum;
+    Header header{};
+    if (!take(*kept.file, &header, 1, checksum) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion() || header.games <= 0)
+        return std::nullopt;
+    TotalDistribution totals;
+    totals.games = header.games;
+    totals.shares.resize(totalCount());
+    totals.categoryMeans.resize(game::CategoryCount);
+    std::array<double, 2> rates{};
+    if (!take(*kept.file, totals.shares.data(), totals.shares.size(), checksum) || !take(*kept.file, rates.data(), rates.size(), checksum)
+        || !take(*kept.file, totals.categoryMeans.data(), totals.categoryMeans.size(), checksum))
+        return std::nullopt;
+    const std::uint64_t expected = checksum.value();
+    std::uint64_t sum = 0;
+    char beyond = 0;
+    if (!take(*kept.file, &sum, 1, checksum) || sum != expected || kept.file->read(&beyond, 1) != 0)
+        return std::nullopt;
+    totals.bonusRate = rates[0];
+    totals.yatzyRate = rates[1];
+    return totals;
+}
+
+OptimalTotals::OptimalTotals(SolverTable &table, QString file, long games, QObject *parent)
+    : QObject(parent), table_(table), file_(std::move(file)), games_(games)
+{
+    connect(&table_, &SolverTable::ready, this, &OptimalTotals::start);
+    if (table_.solver())
+        start();
+}
+
+OptimalTotals::~OptimalTotals()
+{
+    if (!worker_)
+        return;
+    stop_.request_stop();
+    worker_->wait();
+}
+
+void OptimalTotals::start()
+{
+    if (worker_ || !table_.solver())
+        return;
+    const Solver *solver = table_.solver();
+    worker_ = QThread::create([this, solver] { work(*solver); });
+    worker_->setParent(this);
+    // Nothing waits for it: it takes only time that nothing else wants,
+    // and the threads that play the games inherit that.
+    worker_->start(QThread::IdlePriority);
+}
+
+// In the worker thread: the file when it holds totals made under today's
+// rules, and otherwise the games played anew and the file written.
+void OptimalTotals::work(const Solver &solver)
+{
+    std::optional<TotalDistribution> totals = readFile(file_, solver);
+    if (!totals) {
+        try {
+            totals = simulateBest(solver, games_, Seed, std::max(1u, std::thread::hardware_concurrency()), stop_.get_token());
+        } catch (const Solver::Stopped &) {
+            return;
+        }
+        writeFile(file_, solver, *totals);
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, totals = std::move(totals)]() mutable {
+            totals_ = std::move(totals);
+            emit ready();
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace optimal
