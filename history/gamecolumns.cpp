@@ -33,6 +33,9 @@ std::vector<GameColumn> columnsInOrder()
         // Worked out with the points given away, and for a game stored
         // before, when it is analysed again.
         {Column::Luck, QStringLiteral("REAL"), 6, QStringLiteral("Tuuri")},
+        // Where the points given away went, category by category: in the
+        // first hold, the second, and the recording.
+        {Column::GivenByCategory, QStringLiteral("TEXT"), 7, QStringLiteral("Annettu pois luokittain")},
     };
     for (const game::SheetRow &row : game::sheetRows) {
         if (row.category)

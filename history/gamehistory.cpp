@@ -3,6 +3,7 @@
 #include "gamehistory.h"
 
 #include "files/userfolders.h"
+#include "costtext.h"
 #include "gamecolumns.h"
 #include "soundgame.h"
 
@@ -39,6 +40,8 @@ QString indexedFigures(int version)
     columns << categoryColumnNames();
     if (version >= 6)
         columns << Column::Luck;
+    if (version >= 7)
+        columns << Column::GivenByCategory;
     return columns.join(QStringLiteral(", "));
 }
 
@@ -68,6 +71,9 @@ std::vector<QStringList> schemaSteps()
         // Each game's luck, which the index holds with the other figures.
         {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(6).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
          soundFiguresIndex(6)},
+        // Where each game's points went, which the index holds too.
+        {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(7).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
+         soundFiguresIndex(7)},
     };
 }
 
@@ -367,15 +373,17 @@ std::optional<qint64> GameHistory::insert(const StoredGame &game, Check check, F
     return std::nullopt;
 }
 
-bool GameHistory::storeAnalysis(qint64 id, double givenAway, int decisions, double luck)
+bool GameHistory::storeAnalysis(qint64 id, const GameAnalysis &analysis)
 {
     if (!open())
         return false;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("UPDATE games SET %1 = ?, %2 = ?, %3 = ? WHERE %4 = ?").arg(Column::GivenAway, Column::Decisions, Column::Luck, Column::Id));
-    query.addBindValue(givenAway);
-    query.addBindValue(decisions);
-    query.addBindValue(luck);
+    query.prepare(QStringLiteral("UPDATE games SET %1 = ?, %2 = ?, %3 = ?, %4 = ? WHERE %5 = ?")
+                      .arg(Column::GivenAway, Column::Decisions, Column::Luck, Column::GivenByCategory, Column::Id));
+    query.addBindValue(analysis.givenAway);
+    query.addBindValue(analysis.decisions);
+    query.addBindValue(analysis.luck);
+    query.addBindValue(costsText(analysis.givenByCategory));
     query.addBindValue(id);
     if (query.exec())
         return true;
@@ -404,8 +412,8 @@ std::vector<qint64> GameHistory::unanalysed(int most, qint64 after)
     if (!open())
         return ids;
     QSqlQuery query(database());
-    query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %1 > ? AND (%2 IS NULL OR %3 IS NULL OR %4 IS NULL) ORDER BY %1 LIMIT ?")
-                      .arg(Column::Id, Column::GivenAway, Column::Decisions, Column::Luck));
+    query.prepare(QStringLiteral("SELECT %1 FROM games WHERE %1 > ? AND (%2 IS NULL OR %3 IS NULL OR %4 IS NULL OR %5 IS NULL) ORDER BY %1 LIMIT ?")
+                      .arg(Column::Id, Column::GivenAway, Column::Decisions, Column::Luck, Column::GivenByCategory));
     query.addBindValue(after);
     query.addBindValue(most);
     if (query.exec()) {

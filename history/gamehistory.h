@@ -3,6 +3,7 @@
 #pragma once
 
 #include "databasefault.h"
+#include "gameanalysis.h"
 #include "storedgame.h"
 
 #include <QSqlDatabase>
@@ -31,7 +32,7 @@ namespace history {
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 6;
+    static constexpr int SchemaVersion = 7;
     // How long a step waits for another program's lock before it gives up.
     static constexpr int LockWait = 40; // milliseconds
 
@@ -68,7 +69,7 @@ public:
     // record is not stored again, and its id is given.
     std::optional<qint64> storeOnce(const StoredGame &game);
     // The analysis of a stored game, once worked out.
-    bool storeAnalysis(qint64 id, double givenAway, int decisions, double luck);
+    bool storeAnalysis(qint64 id, const GameAnalysis &analysis);
 
     std::optional<StoredGame> game(qint64 id);
     // Games not analysed yet, the oldest first from after the given one.

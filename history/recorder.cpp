@@ -39,11 +39,8 @@ GameHistory &Recorder::history()
 void Recorder::store(const game::Game &game, const std::vector<optimal::Decision> *analysis)
 {
     StoredGame finished = StoredGame::of(game, QDateTime::currentDateTimeUtc());
-    if (analysis && table_.solver()) {
-        finished.givenAway = optimal::givenAway(*analysis);
-        finished.decisions = static_cast<int>(analysis->size());
-        finished.luck = optimal::luck(*table_.solver(), *analysis);
-    }
+    if (analysis && table_.solver())
+        finished.setAnalysis(GameAnalysis::of(*table_.solver(), *analysis));
     waiting_.push_back({std::move(finished), std::nullopt});
     storeWaiting();
 }
@@ -113,7 +110,7 @@ void Recorder::analyseStored(qint64 after)
         if (!stored)
             continue;
         const std::vector<optimal::Decision> decisions = optimal::analyse(*solver, stored->record);
-        if (!history().storeAnalysis(id, optimal::givenAway(decisions), static_cast<int>(decisions.size()), optimal::luck(*solver, decisions))) {
+        if (!history().storeAnalysis(id, GameAnalysis::of(*solver, decisions))) {
             if (history().fault() == Fault::Locked)
                 QTimer::singleShot(LockedRetry, this, [this, after] { analyseStored(after); });
             return;

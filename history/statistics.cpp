@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "game/scoresheet.h"
+#include "costtext.h"
 #include "gamecolumns.h"
 #include "soundgame.h"
 
@@ -25,6 +26,8 @@ struct Read {
     std::vector<double> totals;
     std::vector<std::pair<double, int>> analysed; // given away and decisions, by game; 0 decisions when not analysed
     std::vector<double> luck;                     // of the games whose luck is known
+    optimal::CostsByCategory givenByCategory{};   // summed over the games whose breakdown is known
+    int brokenDown = 0;                           // those games
     std::vector<qint64> leftOut;
     QSqlError error;
 };
@@ -60,14 +63,41 @@ std::optional<double> luckOf(const QVariant &value)
     return luck;
 }
 
+// A game's points given away by category, when the text is one and adds up
+// to the points the game gave away, to the rounding of its decimals.
+std::optional<optimal::CostsByCategory> breakdownOf(const QVariant &text, double givenAway)
+{
+    constexpr double Rounding = 0.01;
+    if (text.isNull())
+        return std::nullopt;
+    const std::optional<optimal::CostsByCategory> costs = costsFromText(text.toString());
+    if (!costs)
+        return std::nullopt;
+    double sum = 0.0;
+    for (const optimal::TurnCosts &turn : *costs)
+        sum += turn.sum();
+    if (std::abs(sum - givenAway) > Rounding)
+        return std::nullopt;
+    return costs;
+}
+
+void add(optimal::CostsByCategory &sum, const optimal::CostsByCategory &costs)
+{
+    for (std::size_t category = 0; category < sum.size(); ++category) {
+        sum[category].firstHold += costs[category].firstHold;
+        sum[category].secondHold += costs[category].secondHold;
+        sum[category].recording += costs[category].recording;
+    }
+}
+
 // The sound games of the kind, through the index that holds only them.
 Read readGames(const QSqlDatabase &database, GameKind kind)
 {
     Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4 FROM games WHERE %5 AND %6 ORDER BY %7")
-                        .arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, soundGame(), ofKind(kind), Column::Id))) {
+    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM games WHERE %6 AND %7 ORDER BY %8")
+                        .arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::GivenByCategory, soundGame(), ofKind(kind), Column::Id))) {
         read.error = query.lastError();
         return read;
     }
@@ -77,6 +107,10 @@ Read readGames(const QSqlDatabase &database, GameKind kind)
         read.analysed.emplace_back(analysed ? query.value(1).toDouble() : 0.0, analysed ? query.value(2).toInt() : 0);
         if (const std::optional<double> luck = luckOf(query.value(3)))
             read.luck.push_back(*luck);
+        if (const auto breakdown = analysed ? breakdownOf(query.value(4), query.value(1).toDouble()) : std::nullopt) {
+            add(read.givenByCategory, *breakdown);
+            ++read.brokenDown;
+        }
     }
     read.error = query.lastError();
     if (!read.error.isValid())
@@ -198,6 +232,11 @@ Statistics Statistics::of(const QSqlDatabase &database, GameKind kind)
     if (!read.luck.empty())
         statistics.luckPerGame = std::accumulate(read.luck.begin(), read.luck.end(), 0.0) / static_cast<double>(read.luck.size());
     statistics.luckAverage = movingAverage(read.luck, AverageOf);
+    statistics.gamesBrokenDown = read.brokenDown;
+    for (std::size_t category = 0; read.brokenDown > 0 && category < read.givenByCategory.size(); ++category) {
+        const optimal::TurnCosts &sum = read.givenByCategory[category];
+        statistics.givenAwayByCategory[category] = {sum.firstHold / read.brokenDown, sum.secondHold / read.brokenDown, sum.recording / read.brokenDown};
+    }
     statistics.luck = std::move(read.luck);
     statistics.histogram = histogramOf(totals);
     statistics.totalsAverage = movingAverage(totals, AverageOf);

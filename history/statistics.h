@@ -4,6 +4,7 @@
 
 #include "game/sheetrows.h"
 #include "gamekind.h"
+#include "solver/analysis.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -38,6 +39,11 @@ struct Statistics {
     // What the dice gave a game on average, over the analysed games: near
     // zero in the long run, whatever the player's skill.
     std::optional<double> luckPerGame;
+    // Where the points went: given away per game on average, by the
+    // category each turn was recorded in, in its first hold, its second and
+    // its recording; over the analysed games whose breakdown is known.
+    optimal::CostsByCategory givenAwayByCategory{};
+    int gamesBrokenDown = 0;
 
     std::vector<int> histogram;          // games by total, BinWidth points a bar from 0
     std::vector<double> totals;          // each game's total

@@ -4,6 +4,7 @@
 
 #include "game/recordtext.h"
 #include "game/scoresheet.h"
+#include "costtext.h"
 #include "gamecolumns.h"
 
 #include <QSqlRecord>
@@ -43,6 +44,14 @@ StoredGame StoredGame::of(const game::Game &game, const QDateTime &endedAt)
     return stored;
 }
 
+void StoredGame::setAnalysis(const GameAnalysis &analysis)
+{
+    givenAway = analysis.givenAway;
+    decisions = analysis.decisions;
+    luck = analysis.luck;
+    givenByCategory = analysis.givenByCategory;
+}
+
 QVariant StoredGame::value(const QString &column) const
 {
     if (column == Column::Id)
@@ -59,6 +68,8 @@ QVariant StoredGame::value(const QString &column) const
         return optionalValue(decisions);
     if (column == Column::Luck)
         return optionalValue(luck);
+    if (column == Column::GivenByCategory)
+        return givenByCategory ? QVariant(costsText(*givenByCategory)) : QVariant(QMetaType::fromType<QString>());
     if (column == Column::Bonus)
         return bonus;
     if (column == Column::Record)
@@ -82,6 +93,7 @@ std::optional<StoredGame> StoredGame::fromRecord(const QSqlRecord &row)
     game.givenAway = optionalFrom<double>(row.value(Column::GivenAway));
     game.decisions = optionalFrom<int>(row.value(Column::Decisions));
     game.luck = optionalFrom<double>(row.value(Column::Luck));
+    game.givenByCategory = costsFromText(row.value(Column::GivenByCategory).toString());
     const QStringList categories = categoryColumnNames();
     for (qsizetype category = 0; category < categories.size(); ++category)
         game.scores.at(static_cast<std::size_t>(category)) = row.value(categories.at(category)).toInt();

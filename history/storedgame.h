@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/gamerecord.h"
 #include "game/sheetrows.h"
+#include "gameanalysis.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -27,12 +28,14 @@ struct StoredGame {
     std::optional<double> givenAway;
     std::optional<int> decisions;
     std::optional<double> luck;
+    std::optional<optimal::CostsByCategory> givenByCategory;
     std::array<int, game::CategoryCount> scores{}; // in the sheet's order
     int bonus = 0;
     game::GameRecord record;
 
     // The game as it stands at its end.
     static StoredGame of(const game::Game &game, const QDateTime &endedAt);
+    void setAnalysis(const GameAnalysis &analysis);
 
     // What the games table's column holds for this game; null for a figure
     // not worked out yet.

@@ -56,6 +56,26 @@ double givenAway(const std::vector<Decision> &decisions)
     return sum;
 }
 
+// A turn's holds wait for its recording to say which category they were for.
+CostsByCategory costsByCategory(const std::vector<Decision> &decisions)
+{
+    CostsByCategory costs{};
+    TurnCosts turn;
+    for (const Decision &decision : decisions) {
+        if (decision.kind == Decision::Kind::Hold) {
+            (decision.throwsMade == 1 ? turn.firstHold : turn.secondHold) += decision.cost();
+            continue;
+        }
+        turn.recording = decision.cost();
+        TurnCosts &category = costs.at(static_cast<std::size_t>(*game::categoryOf(decision.row)));
+        category.firstHold += turn.firstHold;
+        category.secondHold += turn.secondHold;
+        category.recording += turn.recording;
+        turn = {};
+    }
+    return costs;
+}
+
 // Each throw stands between two decisions, or between the game's start and
 // its first decision: before it the total expected with the decision taken,
 // after it the total expected with the best choice the throw allows.

@@ -4,8 +4,10 @@
 
 #include "game/dice.h"
 #include "game/gamerecord.h"
+#include "game/sheetrows.h"
 #include "solver.h"
 
+#include <array>
 #include <vector>
 
 namespace optimal {
@@ -36,6 +38,20 @@ std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &reco
 
 // The points that the decisions gave away in all.
 double givenAway(const std::vector<Decision> &decisions);
+
+// Where a turn's points went: what its hold after the first throw, its hold
+// after the second and its recording gave away.
+struct TurnCosts {
+    double firstHold = 0.0;
+    double secondHold = 0.0;
+    double recording = 0.0;
+
+    double sum() const { return firstHold + secondHold + recording; }
+};
+// A game's costs by the category each turn was recorded in, in the sheet's
+// order.
+using CostsByCategory = std::array<TurnCosts, game::CategoryCount>;
+CostsByCategory costsByCategory(const std::vector<Decision> &decisions);
 
 // What the dice gave: over every throw, the expected final total after it
 // (with the best play from there) less the one before it. A game's total is

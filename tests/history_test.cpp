@@ -7,6 +7,7 @@
 #include "filebytes.h"
 #include "game/game.h"
 #include "game/recordtext.h"
+#include "history/costtext.h"
 #include "history/gamehistory.h"
 #include "history/gamecolumns.h"
 #include "history/gamescsv.h"
@@ -105,6 +106,8 @@ private slots:
         StoredGame stored = storedGame({{6, 6, 6, 6, 6}, {1, 2, 3, 4, 5}, {2, 2, 3, 3, 3}}, 12.5, 17);
         stored.assisted = true;
         stored.luck = 31.75;
+        stored.givenByCategory = optimal::CostsByCategory{};
+        stored.givenByCategory->at(0) = {0.125, 12.375, 0.0};
         const std::optional<qint64> id = history.store(stored);
         QVERIFY2(id, qPrintable(history.problem()));
         QVERIFY(history.problem().isEmpty());
@@ -117,6 +120,8 @@ private slots:
         QCOMPARE(read->givenAway, std::optional(12.5));
         QCOMPARE(read->decisions, std::optional(17));
         QCOMPARE(read->luck, std::optional(31.75));
+        QCOMPARE(read->givenByCategory->at(0).firstHold, 0.125);
+        QCOMPARE(read->givenByCategory->at(0).secondHold, 12.375);
         QVERIFY(read->scores == stored.scores);
         QCOMPARE(read->bonus, stored.bonus);
         QVERIFY(read->record == stored.record);
@@ -372,10 +377,14 @@ private slots:
         QCOMPARE(read->givenAway, std::optional(7.5));
         QVERIFY(!read->decisions);
         QVERIFY(!read->luck);
+        QVERIFY(!read->givenByCategory);
         QCOMPARE(history.unanalysed(10), std::vector<qint64>{1});
-        QVERIFY(history.storeAnalysis(1, 7.5, 44, -12.25));
+        optimal::CostsByCategory byCategory{};
+        byCategory[14] = {1.5, 2.0, 4.0};
+        QVERIFY(history.storeAnalysis(1, {7.5, 44, -12.25, byCategory}));
         QVERIFY(history.unanalysed(10).empty());
         QCOMPARE(history.game(1)->luck, std::optional(-12.25));
+        QCOMPARE(history.game(1)->givenByCategory->at(14).secondHold, 2.0);
         QVERIFY(history.store(storedGame({{1, 1, 1, 1, 1}})));
     }
 
@@ -421,6 +430,43 @@ private slots:
         QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 100);
     }
 
+    // The points given away by category: a text of fifteen categories of
+    // three costs each, or none; and read back as written.
+    void theCostsByCategoryAsText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("read");
+        const QString zeros = QStringList(15, QStringLiteral("0/0/0")).join(QLatin1Char(' '));
+        QTest::addRow("fifteen categories") << zeros << true;
+        QTest::addRow("nothing") << QString() << false;
+        QTest::addRow("fourteen categories") << QStringList(14, QStringLiteral("0/0/0")).join(QLatin1Char(' ')) << false;
+        QTest::addRow("two costs in one") << QString(zeros).replace(0, 5, QStringLiteral("0/0")) << false;
+        QTest::addRow("a word") << QString(zeros).replace(0, 5, QStringLiteral("a/0/0")) << false;
+        QTest::addRow("nan") << QString(zeros).replace(0, 5, QStringLiteral("nan/0/0")) << false;
+        QTest::addRow("beyond any double") << QString(zeros).replace(0, 5, QStringLiteral("1e999/0/0")) << false;
+        QTest::addRow("below nothing") << QString(zeros).replace(0, 5, QStringLiteral("-3/0/0")) << false;
+        QTest::addRow("more than a game has") << QString(zeros).replace(0, 5, QStringLiteral("375/0/0")) << false;
+        QTest::addRow("a decimal comma") << QString(zeros).replace(0, 5, QStringLiteral("0,5/0/0")) << false;
+    }
+
+    void theCostsByCategoryAsText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, read);
+        QCOMPARE(history::costsFromText(text).has_value(), read);
+    }
+
+    void theCostsByCategoryReadBackAsWritten()
+    {
+        optimal::CostsByCategory costs{};
+        costs[3] = {0.125, 1.5, 7.25};
+        costs[14] = {0.0, 0.0, 50.0};
+        const std::optional<optimal::CostsByCategory> back = history::costsFromText(history::costsText(costs));
+        QVERIFY(back);
+        QCOMPARE(back->at(3).secondHold, 1.5);
+        QCOMPARE(back->at(14).recording, 50.0);
+    }
+
     // Four games worked out by hand: totals 10, 20, 30 and 100, two of them
     // analysed.
     void theStatisticsOfKnownGames()
@@ -436,6 +482,14 @@ private slots:
         };
         games[1].luck = 10.5;
         games[3].luck = -4.5;
+        // Where the points went: the second game's 30 in its Ykköset's first
+        // hold and its Yatzy's recording; the fourth's 10 said to be 12, which
+        // does not add up, so it is not counted.
+        games[1].givenByCategory = optimal::CostsByCategory{};
+        games[1].givenByCategory->at(0).firstHold = 20.0;
+        games[1].givenByCategory->at(14).recording = 10.0;
+        games[3].givenByCategory = optimal::CostsByCategory{};
+        games[3].givenByCategory->at(5).secondHold = 12.0;
         std::vector<double> totals;
         for (const StoredGame &game : games) {
             QVERIFY(history.store(game));
@@ -458,6 +512,10 @@ private slots:
         QCOMPARE(figures.givenAway, (std::vector<double>{30.0 / 40, 10.0 / 20}));
         QCOMPARE(figures.luck, (std::vector<double>{10.5, -4.5}));
         QCOMPARE(figures.luckPerGame, std::optional(3.0));
+        QCOMPARE(figures.gamesBrokenDown, 1);
+        QCOMPARE(figures.givenAwayByCategory[0].firstHold, 20.0);
+        QCOMPARE(figures.givenAwayByCategory[14].recording, 10.0);
+        QCOMPARE(figures.givenAwayByCategory[5].secondHold, 0.0);
         QCOMPARE(figures.yatzyRate, 0.5); // five twos and five sixes
         int bonuses = 0;
         for (const StoredGame &game : games)

@@ -317,7 +317,55 @@ private slots:
             const std::vector<optimal::Decision> decisions = optimal::analyse(*solver_, game.record());
             const double accounted = solver_->startValue() + optimal::luck(*solver_, decisions) - optimal::givenAway(decisions);
             QVERIFY2(std::abs(accounted - game.total()) < 1e-3, qPrintable(QStringLiteral("%1 against %2").arg(accounted).arg(game.total())));
+
+            // The same points given away, turn by turn, under the category
+            // each turn was recorded in.
+            const optimal::CostsByCategory byCategory = optimal::costsByCategory(decisions);
+            double firstHolds = 0.0;
+            double recordings = 0.0;
+            for (const optimal::Decision &decision : decisions) {
+                if (decision.kind == optimal::Decision::Kind::Record)
+                    recordings += decision.cost();
+                else if (decision.throwsMade == 1)
+                    firstHolds += decision.cost();
+            }
+            double all = 0.0;
+            double firstHoldsByCategory = 0.0;
+            double recordingsByCategory = 0.0;
+            for (const optimal::TurnCosts &turn : byCategory) {
+                all += turn.sum();
+                firstHoldsByCategory += turn.firstHold;
+                recordingsByCategory += turn.recording;
+            }
+            QVERIFY(std::abs(all - optimal::givenAway(decisions)) < 1e-9);
+            QVERIFY(std::abs(firstHoldsByCategory - firstHolds) < 1e-9);
+            QVERIFY(std::abs(recordingsByCategory - recordings) < 1e-9);
         }
+    }
+
+    // A turn's holds count under the category it is recorded in: two turns,
+    // the first held twice and recorded in Sattuma, the second recorded in
+    // Kuutoset at once.
+    void aTurnsCostsGoToItsCategory()
+    {
+        const auto decision = [](optimal::Decision::Kind kind, int throwsMade, int row, double cost) {
+            optimal::Decision made;
+            made.kind = kind;
+            made.throwsMade = throwsMade;
+            made.row = row;
+            made.bestTotal = 250.0;
+            made.chosenTotal = 250.0 - cost;
+            return made;
+        };
+        using Kind = optimal::Decision::Kind;
+        const optimal::CostsByCategory costs = optimal::costsByCategory({decision(Kind::Hold, 1, -1, 3.0), decision(Kind::Hold, 2, -1, 0.5),
+                                                                         decision(Kind::Record, 3, game::rowOf(Sattuma), 2.0),
+                                                                         decision(Kind::Record, 1, game::rowOf(Kuutoset), 1.25)});
+        QCOMPARE(costs[Sattuma].firstHold, 3.0);
+        QCOMPARE(costs[Sattuma].secondHold, 0.5);
+        QCOMPARE(costs[Sattuma].recording, 2.0);
+        QCOMPARE(costs[Kuutoset].firstHold, 0.0);
+        QCOMPARE(costs[Kuutoset].recording, 1.25);
     }
 
     // The optimal player's totals: shares that add up to one, a mean within

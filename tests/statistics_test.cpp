@@ -354,7 +354,7 @@ private slots:
         game.playGame({6, 6, 6, 5, 5});
         const QString file = historyFile(game);
         const QString columns = history::storedColumnNames().join(QLatin1Char(','));
-        for (const char *change : {"total = 1e30", "given_away = 1e999, decisions = 0, luck = 0", "total = -5"}) {
+        for (const char *change : {"total = 1e30", "given_away = 1e999, decisions = 0, luck = 0, given_by_category = ''", "total = -5"}) {
             QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1) SELECT %1 FROM games WHERE id = 1").arg(columns)));
             QVERIFY(exec(file, QStringLiteral("UPDATE games SET %1 WHERE id = (SELECT MAX(id) FROM games)").arg(QLatin1String(change))));
         }
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(statistics);
         QVERIFY(everyGameAnalysed(file));
         auto *message = statistics->findChild<QLabel *>(QStringLiteral("LabelViesti"));
-        QTRY_VERIFY(message->text().contains(QStringLiteral("3 riviä ohitettiin virheellisinä.")));
+        QTRY_VERIFY2(message->text().contains(QStringLiteral("3 riviä ohitettiin virheellisinä.")), qPrintable(message->text()));
         QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("1"));
         QCOMPARE(figure(statistics, "LukuParas"), QString::number(game.engine().total()));
         for (const QLabel *label : statistics->findChildren<QLabel *>()) {
@@ -449,6 +449,20 @@ private slots:
         QVERIFY(optimalTotals_->categoryMeans[14] > 10 && optimalTotals_->categoryMeans[14] < 30);
         QCOMPARE(means->value(14, 3).value_or(-1), 50 - optimalTotals_->categoryMeans[14]);
 
+        // Where the points went: category by category, and in all the
+        // points given away per game.
+        auto *givenAway = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoAnnettuPois"));
+        QCOMPARE(givenAway->rowCount(), 16);
+        QCOMPARE(givenAway->text(15, 0), QStringLiteral("Yhteensä"));
+        const double meanGivenAway = peek(historyFile(game), QStringLiteral("SELECT AVG(given_away) FROM games")).toDouble();
+        QVERIFY(std::abs(givenAway->value(15, 4).value_or(-1) - meanGivenAway) < 1e-3);
+        double byCategory = 0.0;
+        for (int category = 0; category < 15; ++category)
+            byCategory += givenAway->value(category, 4).value_or(-1);
+        QVERIFY(std::abs(byCategory - meanGivenAway) < 1e-3);
+        QCOMPARE(statistics->findChild<QLabel *>(QStringLiteral("LabelAnnettuPois"))->text(),
+                 QStringLiteral("Mihin pisteet menivät: annettu pois pelissä keskimäärin, 3 analysoidusta pelistä"));
+
         // Every figure of a picture is also in a table or in the list.
         const auto *histogram = statistics->findChild<HistogramChart *>();
         auto *bins = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoJakauma"));
@@ -514,7 +528,7 @@ private slots:
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');
         QCOMPARE(lines.size(), 1 + 3 + 1);
-        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Avustettu,Annettu pois,Päätöksiä,Tuuri,Ykköset,"));
+        QVERIFY(lines[0].startsWith("Nro,Päättyi (UTC),Loppusumma,Avustettu,Annettu pois,Päätöksiä,Tuuri,Annettu pois luokittain,Ykköset,"));
         QVERIFY(lines[0].endsWith(",Bonus,Pelin kulku\r"));
         QCOMPARE(lines[3].split(',').at(2), QByteArray::number(totals.back()));
         QVERIFY(lines[4].isEmpty());

@@ -40,6 +40,7 @@
 namespace {
 
 enum CategoryMeansColumn { CategoryColumn, MeanColumn, OptimalMeanColumn, DifferenceColumn };
+enum GivenAwayColumn { GivenCategoryColumn, FirstHoldColumn, SecondHoldColumn, RecordingColumn, GivenSumColumn };
 
 // The figures in their order, each with the name of the label that shows it
 // and its title.
@@ -204,12 +205,27 @@ QWidget *StatisticsWindow::createFigures()
     histogramFigures_->setAccessibleName(QStringLiteral("Loppusummien jakauma kymmenen pisteen väleittäin"));
     histogramFigures_->horizontalHeader()->setStretchLastSection(true);
 
+    givenAwayTitle_ = new QLabel(page);
+    givenAwayTitle_->setObjectName(QStringLiteral("LabelAnnettuPois"));
+    givenAwayTitle_->setWordWrap(true);
+    givenAwayByCategory_ = new FigureTable({QStringLiteral("Luokka"), QStringLiteral("1. pito"), QStringLiteral("2. pito"), QStringLiteral("Kirjaus"),
+                                            QStringLiteral("Yhteensä")},
+                                           0, page);
+    givenAwayByCategory_->setObjectName(QStringLiteral("TaulukkoAnnettuPois"));
+    givenAwayByCategory_->setAccessibleName(QStringLiteral("Annettu pois pelissä keskimäärin luokittain ja päätöksittäin"));
+    givenAwayByCategory_->horizontalHeaderItem(FirstHoldColumn)->setToolTip(QStringLiteral("Ensimmäisen heiton jälkeen pidetyt nopat"));
+    givenAwayByCategory_->horizontalHeaderItem(SecondHoldColumn)->setToolTip(QStringLiteral("Toisen heiton jälkeen pidetyt nopat"));
+    givenAwayByCategory_->horizontalHeaderItem(RecordingColumn)->setToolTip(QStringLiteral("Heiton kirjaaminen luokkaan"));
+    givenAwayByCategory_->horizontalHeader()->setStretchLastSection(true);
+
     auto *tables = new QHBoxLayout;
     tables->addWidget(categoryMeans_);
     tables->addWidget(histogramFigures_);
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(form);
     layout->addLayout(tables, 1);
+    layout->addWidget(givenAwayTitle_);
+    layout->addWidget(givenAwayByCategory_, 1);
     return page;
 }
 
@@ -382,6 +398,7 @@ void StatisticsWindow::refresh()
         }
     }
     showOptimalTotals();
+    showGivenAwayByCategory(figures);
     histogramFigures_->setRowCount(static_cast<int>(figures.histogram.size()));
     for (int bin = 0; bin < histogramFigures_->rowCount(); ++bin) {
         const int from = bin * history::Statistics::BinWidth;
@@ -392,6 +409,38 @@ void StatisticsWindow::refresh()
     totals_->showSeries(figures.totals, figures.totalsAverage);
     learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
     luck_->showSeries(figures.luck, figures.luckAverage);
+}
+
+// Where the points went, each turn by the category it was recorded in: per
+// game on average, in the holds after the first and second throws and in
+// the recording; the sum of all is the points given away per game.
+void StatisticsWindow::showGivenAwayByCategory(const history::Statistics &figures)
+{
+    givenAwayTitle_->setText(figures.gamesBrokenDown == 0
+                                 ? QStringLiteral("Mihin pisteet menivät: näkyy, kun pelejä on analysoitu.")
+                                 : QStringLiteral("Mihin pisteet menivät: annettu pois pelissä keskimäärin, %1 analysoidusta pelistä").arg(figures.gamesBrokenDown));
+    givenAwayByCategory_->setRowCount(game::CategoryCount + 1);
+    optimal::TurnCosts all;
+    const auto showRow = [this, &figures](int row, const QString &name, const optimal::TurnCosts &costs) {
+        givenAwayByCategory_->setWords(row, GivenCategoryColumn, name);
+        const std::array<std::pair<int, double>, 4> cells{
+            {{FirstHoldColumn, costs.firstHold}, {SecondHoldColumn, costs.secondHold}, {RecordingColumn, costs.recording}, {GivenSumColumn, costs.sum()}}};
+        for (const auto &[column, value] : cells) {
+            if (figures.gamesBrokenDown == 0)
+                givenAwayByCategory_->setFigure(row, column, QStringLiteral("–"));
+            else
+                givenAwayByCategory_->setFigure(row, column, choicedisplay::points(value), value);
+        }
+    };
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        const optimal::TurnCosts &costs = figures.givenAwayByCategory.at(static_cast<std::size_t>(category));
+        showRow(category, categoryLabel(category), costs);
+        all.firstHold += costs.firstHold;
+        all.secondHold += costs.secondHold;
+        all.recording += costs.recording;
+    }
+    showRow(game::CategoryCount, QStringLiteral("Yhteensä"), all);
+    givenAwayByCategory_->resizeColumnsToContents();
 }
 
 // The analysis opens in one window of its own, beside the game.

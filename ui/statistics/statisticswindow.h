@@ -70,6 +70,7 @@ private:
     QString causeOf(const QSqlError &error) const;
     void tableIsReady();
     void showOptimalTotals();
+    void showGivenAwayByCategory(const history::Statistics &figures);
 
     history::Recorder &recorder_;
     history::GameHistory &history_;
@@ -82,6 +83,8 @@ private:
     QProgressBar *progress_;
     FigureTable *categoryMeans_ = nullptr;
     FigureTable *histogramFigures_ = nullptr;
+    QLabel *givenAwayTitle_ = nullptr;
+    FigureTable *givenAwayByCategory_ = nullptr;
     HistogramChart *histogram_ = nullptr;
     SeriesChart *totals_ = nullptr;
     SeriesChart *learning_ = nullptr;
