@@ -190,9 +190,10 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
         descriptions.push_back(decisionText(row, choicedisplay::signedPoints(decision.bestTotal - beforeThrow), choice, cost, rank, total));
         afterThrows.push_back(decision.bestTotal);
     }
-    decisions_->resizeColumnsToContents();
     decisions_->setSortingEnabled(true);
     decisions_->sortItems(NumberColumn);
+    // With sorting on, each header has room for its sort indicator.
+    decisions_->resizeColumnsToContents();
 
     std::vector<int> markedNumbers;
     for (const std::size_t index : marked)

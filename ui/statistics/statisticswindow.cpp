@@ -113,6 +113,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
 
     auto *tabs = new QTabWidget(this);
     tabs->addTab(scrolling(createFigures()), QStringLiteral("&Luvut"));
+    tabs->addTab(scrolling(createCategories()), QStringLiteral("Lu&okat"));
     tabs->addTab(scrolling(createPictures()), QStringLiteral("&Kuvat"));
     tabs->addTab(scrolling(createGames()), QStringLiteral("&Pelit"));
     auto *layout = new QVBoxLayout(this);
@@ -194,17 +195,28 @@ QWidget *StatisticsWindow::createFigures()
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         form->addRow(title + QLatin1Char(':'), value);
     }
+    histogramFigures_ = new FigureTable({QStringLiteral("Loppusumma"), QStringLiteral("Pelejä")}, 0, page);
+    histogramFigures_->setObjectName(QStringLiteral("TaulukkoJakauma"));
+    histogramFigures_->setAccessibleName(QStringLiteral("Loppusummien jakauma kymmenen pisteen väleittäin"));
+    histogramFigures_->horizontalHeader()->setStretchLastSection(true);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addLayout(form);
+    layout->addWidget(histogramFigures_, 1);
+    return page;
+}
+
+// Each category: its mean beside the optimal player's, and where the points
+// given away went.
+QWidget *StatisticsWindow::createCategories()
+{
+    auto *page = new QWidget(this);
     categoryMeans_ = new FigureTable({QStringLiteral("Luokka"), QStringLiteral("Keskiarvo"), QStringLiteral("Optimaalinen pelaaja"), QStringLiteral("Ero")}, 0, page);
     categoryMeans_->setObjectName(QStringLiteral("TaulukkoLuokat"));
     categoryMeans_->setAccessibleName(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"));
     categoryMeans_->horizontalHeaderItem(OptimalMeanColumn)->setToolTip(QStringLiteral("Luokan keskiarvo optimaalisen pelaajan peleissä"));
     categoryMeans_->horizontalHeaderItem(DifferenceColumn)->setToolTip(QStringLiteral("Oma keskiarvo miinus optimaalisen pelaajan keskiarvo"));
     categoryMeans_->horizontalHeader()->setStretchLastSection(true);
-    histogramFigures_ = new FigureTable({QStringLiteral("Loppusumma"), QStringLiteral("Pelejä")}, 0, page);
-    histogramFigures_->setObjectName(QStringLiteral("TaulukkoJakauma"));
-    histogramFigures_->setAccessibleName(QStringLiteral("Loppusummien jakauma kymmenen pisteen väleittäin"));
-    histogramFigures_->horizontalHeader()->setStretchLastSection(true);
-
     givenAwayTitle_ = new QLabel(page);
     givenAwayTitle_->setObjectName(QStringLiteral("LabelAnnettuPois"));
     givenAwayTitle_->setWordWrap(true);
@@ -218,12 +230,9 @@ QWidget *StatisticsWindow::createFigures()
     givenAwayByCategory_->horizontalHeaderItem(RecordingColumn)->setToolTip(QStringLiteral("Heiton kirjaaminen luokkaan"));
     givenAwayByCategory_->horizontalHeader()->setStretchLastSection(true);
 
-    auto *tables = new QHBoxLayout;
-    tables->addWidget(categoryMeans_);
-    tables->addWidget(histogramFigures_);
     auto *layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addLayout(tables, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"), page));
+    layout->addWidget(categoryMeans_, 1);
     layout->addWidget(givenAwayTitle_);
     layout->addWidget(givenAwayByCategory_, 1);
     return page;

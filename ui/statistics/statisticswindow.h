@@ -61,6 +61,7 @@ private:
     QBoxLayout *createKindChoice();
     QScrollArea *scrolling(QWidget *page);
     QWidget *createFigures();
+    QWidget *createCategories();
     QWidget *createPictures();
     QWidget *createGames();
     void showFigure(Figure figure, const QString &text);
