@@ -110,8 +110,15 @@ int main(int argc, char *argv[])
     std::printf("open-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
 
     auto *tabs = window.findChild<QTabWidget *>();
+    const int pictures = [tabs] {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            if (QString(tabs->tabText(tab)).remove(QLatin1Char('&')) == QStringLiteral("Kuvat"))
+                return tab;
+        }
+        return -1;
+    }();
     clock.restart();
-    tabs->setCurrentIndex(1);
+    tabs->setCurrentIndex(pictures);
     QCoreApplication::processEvents();
     window.repaint();
     std::printf("pictures-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
