@@ -25,7 +25,7 @@ class OptimalTotals : public QObject {
     Q_OBJECT
 
 public:
-    // 200 000 games take about 10 s on two cores; a share of games is then
+    // 200 000 games take 20 to 30 s on two cores; a share of games is then
     // within 0.1 percentage points or so (one standard error).
     static constexpr long DefaultGames = 200'000;
     static constexpr std::uint32_t Seed = 2026;

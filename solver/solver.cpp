@@ -3,14 +3,15 @@
 #include "solver.h"
 
 #include "checksum.h"
-#include "lanefigures.h"
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
+#include "lanefigures.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 #include <thread>
@@ -295,6 +296,7 @@ template <typename Number, bool Risk, typename Rows, typename Observer>
 {
     using Figures = LaneFigures<Number, Risk>;
     constexpr std::size_t Step = lanesInPack<Number>;
+    assert(lanes % Step == 0); // the lanes come in whole packs
     const KeepSpace &space = KeepSpace::instance();
     const auto keeps = static_cast<std::size_t>(space.keepCount());
     const auto firstThrow = static_cast<std::size_t>(space.firstThrow());
