@@ -16,7 +16,10 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <numeric>
 #include <thread>
 
 namespace optimal {
@@ -53,6 +56,19 @@ bool take(QFile &file, T *data, std::size_t count, Checksum &checksum)
         return false;
     checksum.add(data, count * sizeof(T));
     return true;
+}
+
+// Totals that games can give: shares and rates of games from nothing to all,
+// the shares adding up to all, each category's mean within what it scores.
+bool arePossible(const TotalDistribution &totals)
+{
+    const auto isShare = [](double share) { return std::isfinite(share) && share >= 0.0 && share <= 1.0; };
+    if (!std::all_of(totals.shares.begin(), totals.shares.end(), isShare) || !isShare(totals.bonusRate) || !isShare(totals.yatzyRate))
+        return false;
+    if (std::abs(std::accumulate(totals.shares.begin(), totals.shares.end(), 0.0) - 1.0) > 1e-6)
+        return false;
+    return std::all_of(totals.categoryMeans.begin(), totals.categoryMeans.end(),
+                       [](double mean) { return std::isfinite(mean) && mean >= 0.0 && mean <= game::ScoreSheet::MostInOneCategory; });
 }
 
 } // namespace
@@ -102,6 +118,8 @@ std::optional<TotalDistribution> OptimalTotals::readFile(const QString &path, co
         return std::nullopt;
     totals.bonusRate = rates[0];
     totals.yatzyRate = rates[1];
+    if (!arePossible(totals))
+        return std::nullopt;
     return totals;
 }
 

@@ -84,7 +84,8 @@ private slots:
     }
 
     // The optimal player's totals are played once the table is at hand,
-    // kept beside it and read back the next time; a damaged file is played
+    // kept beside it and read back the next time. A damaged file, or one
+    // with figures that no games give, is not trusted: the games are played
     // again. A stop while they are played writes nothing.
     void theOptimalPlayersTotalsAreKeptBesideTheTable()
     {
@@ -123,6 +124,19 @@ private slots:
         const std::optional<optimal::TotalDistribution> replayed = played(200);
         QVERIFY(replayed);
         QCOMPARE(replayed->games, 200L);
+
+        // A file whose checksum holds but whose figures no games can give
+        // is not trusted either.
+        optimal::TotalDistribution impossible = *replayed;
+        impossible.shares[200] = std::nan("");
+        QVERIFY(optimal::OptimalTotals::writeFile(kept, *table.solver(), impossible));
+        QVERIFY(!optimal::OptimalTotals::readFile(kept, *table.solver()));
+        impossible = *replayed;
+        impossible.shares[100] += 0.5;
+        QVERIFY(optimal::OptimalTotals::writeFile(kept, *table.solver(), impossible));
+        QVERIFY(!optimal::OptimalTotals::readFile(kept, *table.solver()));
+        QVERIFY(optimal::OptimalTotals::writeFile(kept, *table.solver(), *replayed));
+        QVERIFY(optimal::OptimalTotals::readFile(kept, *table.solver()));
 
         QVERIFY(QFile::remove(kept));
         {
