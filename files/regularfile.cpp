@@ -65,6 +65,11 @@ OpenedFile openRegularFile(const QString &path)
     return {Status::Read, std::move(file)};
 }
 
+bool OpenedFile::readExactly(void *into, std::size_t bytes) const
+{
+    return file && file->read(static_cast<char *>(into), static_cast<qint64>(bytes)) == static_cast<qint64>(bytes);
+}
+
 FileContents readRegularFile(const QString &path)
 {
     const OpenedFile opened = openRegularFile(path);

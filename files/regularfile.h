@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,9 @@ FileContents readRegularFile(const QString &path);
 struct OpenedFile {
     FileContents::Status status = FileContents::Status::Missing;
     std::unique_ptr<QFile> file;
+
+    // Reads the file's next bytes: true when all of them were there.
+    bool readExactly(void *into, std::size_t bytes) const;
 };
 OpenedFile openRegularFile(const QString &path);
 

@@ -42,7 +42,7 @@ std::vector<Option> options(const Solver &solver, const Position &at)
     return options;
 }
 
-Option holdOption(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
+Option holdOption(const Solver &solver, const Position &at, const std::vector<Option> &ranked, const game::PerDie<bool> &held)
 {
     if (holdsAll(held)) {
         Position next = at;
@@ -50,7 +50,7 @@ Option holdOption(const Solver &solver, const Position &at, const game::PerDie<b
         return options(solver, next).front();
     }
     const KeepSpace::Counts keep = heldFaces(at.faces, held);
-    for (const Option &option : options(solver, at)) {
+    for (const Option &option : ranked) {
         if (option.choice.keep == keep)
             return option;
     }

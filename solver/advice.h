@@ -27,10 +27,10 @@ struct Option {
 // turn's first throw.
 std::vector<Option> options(const Solver &solver, const Position &at);
 
-// Holding these dice and throwing the others, among the options. Holding
-// all five throws none: the same dice are decided on again after the next
-// throw, so it is the best option then.
-Option holdOption(const Solver &solver, const Position &at, const game::PerDie<bool> &held);
+// Holding these dice and throwing the others, among the position's options
+// as ranked. Holding all five throws none: the same dice are decided on
+// again after the next throw, so it is the best option then.
+Option holdOption(const Solver &solver, const Position &at, const std::vector<Option> &ranked, const game::PerDie<bool> &held);
 
 // The faces of the dice held.
 KeepSpace::Counts heldFaces(const game::Faces &faces, const game::PerDie<bool> &held);

@@ -15,8 +15,9 @@ namespace {
 
 Decision hold(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
 {
-    const Option best = options(solver, at).front();
-    const Option chosen = holdOption(solver, at, held);
+    const std::vector<Option> ranked = options(solver, at);
+    const Option &best = ranked.front();
+    const Option chosen = holdOption(solver, at, ranked, held);
     return {Decision::Kind::Hold, at.throwsMade, at.faces, held, -1, chosen.total, best.total, best.choice, chosen.choice.risk};
 }
 

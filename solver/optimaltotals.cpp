@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The optimal player's totals in a file: "SILMURI-TOTALS", the format, the
 // rules' version, the games played, the shares by total, the bonus and
-// Yatzy rates and the categories' means (doubles), and a checksum of all
-// that came before it, in this machine's byte order.
+// Yatzy rates and the categories' means (doubles), and the checksum.
 
 #include "optimaltotals.h"
 
-#include "checksum.h"
+#include "checkedfile.h"
 #include "files/regularfile.h"
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
@@ -19,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -39,23 +39,6 @@ struct Header {
 std::size_t totalCount()
 {
     return static_cast<std::size_t>(game::ScoreSheet::highestTotal()) + 1;
-}
-
-template <typename T>
-void append(QByteArray &bytes, const T *data, std::size_t count, Checksum &checksum)
-{
-    bytes.append(reinterpret_cast<const char *>(data), static_cast<qsizetype>(count * sizeof(T)));
-    checksum.add(data, count * sizeof(T));
-}
-
-template <typename T>
-bool take(QFile &file, T *data, std::size_t count, Checksum &checksum)
-{
-    const auto bytes = static_cast<qint64>(count * sizeof(T));
-    if (file.read(reinterpret_cast<char *>(data), bytes) != bytes)
-        return false;
-    checksum.add(data, count * sizeof(T));
-    return true;
 }
 
 // Totals that games can give: shares and rates of games from nothing to all,
@@ -80,16 +63,15 @@ QString OptimalTotals::fileBeside(const QString &tableFile)
 
 bool OptimalTotals::writeFile(const QString &path, const Solver &solver, const TotalDistribution &totals)
 {
-    Checksum checksum;
     QByteArray bytes;
-    Header header{Magic, Format, solver.rulesVersion(), totals.games};
-    append(bytes, &header, 1, checksum);
-    append(bytes, totals.shares.data(), totals.shares.size(), checksum);
+    CheckedWriter writer([&bytes](const void *from, std::size_t count) { bytes.append(static_cast<const char *>(from), static_cast<qsizetype>(count)); });
+    const Header header{Magic, Format, solver.rulesVersion(), totals.games};
+    writer.write(&header, 1);
+    writer.write(totals.shares.data(), totals.shares.size());
     const std::array<double, 2> rates = {totals.bonusRate, totals.yatzyRate};
-    append(bytes, rates.data(), rates.size(), checksum);
-    append(bytes, totals.categoryMeans.data(), totals.categoryMeans.size(), checksum);
-    const std::uint64_t sum = checksum.value();
-    bytes.append(reinterpret_cast<const char *>(&sum), sizeof sum);
+    writer.write(rates.data(), rates.size());
+    writer.write(totals.categoryMeans.data(), totals.categoryMeans.size());
+    writer.finish();
     const auto target = files::replaceablePath(path);
     return target && QDir().mkpath(QFileInfo(*target).absolutePath()) && files::replaceRegularFile(*target, bytes);
 }
@@ -99,22 +81,17 @@ std::optional<TotalDistribution> OptimalTotals::readFile(const QString &path, co
     const files::OpenedFile kept = files::openRegularFile(path);
     if (!kept.file)
         return std::nullopt;
-    Checksum checksum;
+    CheckedReader reader(std::bind_front(&files::OpenedFile::readExactly, &kept));
     Header header{};
-    if (!take(*kept.file, &header, 1, checksum) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion() || header.games <= 0)
+    if (!reader.read(&header, 1) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion() || header.games <= 0)
         return std::nullopt;
     TotalDistribution totals;
     totals.games = header.games;
     totals.shares.resize(totalCount());
     totals.categoryMeans.resize(game::CategoryCount);
     std::array<double, 2> rates{};
-    if (!take(*kept.file, totals.shares.data(), totals.shares.size(), checksum) || !take(*kept.file, rates.data(), rates.size(), checksum)
-        || !take(*kept.file, totals.categoryMeans.data(), totals.categoryMeans.size(), checksum))
-        return std::nullopt;
-    const std::uint64_t expected = checksum.value();
-    std::uint64_t sum = 0;
-    char beyond = 0;
-    if (!take(*kept.file, &sum, 1, checksum) || sum != expected || kept.file->read(&beyond, 1) != 0)
+    if (!reader.read(totals.shares.data(), totals.shares.size()) || !reader.read(rates.data(), rates.size())
+        || !reader.read(totals.categoryMeans.data(), totals.categoryMeans.size()) || !reader.endsWithChecksum())
         return std::nullopt;
     totals.bonusRate = rates[0];
     totals.yatzyRate = rates[1];

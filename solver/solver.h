@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "checkedfile.h"
 #include "keepspace.h"
 #include "tablememory.h"
 
@@ -49,9 +50,7 @@ public:
     // The table as a file keeps it: a header that names the rules' version,
     // the table and a checksum of both. A file that is cut short, damaged or
     // made under other rules reads as nothing.
-    // Reading takes the file's next bytes straight into the tables: true
-    // when all of them were there.
-    using ReadBytes = std::function<bool(void *into, std::size_t bytes)>;
+    // Reading takes the file's next bytes straight into the tables.
     void write(std::ostream &file) const;
     static std::optional<Solver> read(const ReadBytes &file);
 

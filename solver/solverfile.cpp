@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solver's table in a file: "SILMURI-TABLE", the format, the rules'
 // version, the table (the values, variances and bonus chances in floats,
-// then the bases in double) and a checksum of all that came before it, in
-// this machine's byte order.
+// then the bases in double) and the checksum.
 
-#include "checksum.h"
+#include "checkedfile.h"
 #include "solver.h"
 
 #include <array>
-#include <cstring>
 #include <ostream>
 
 namespace optimal {
@@ -26,59 +24,36 @@ struct Header {
     std::uint64_t bases;
 };
 
-// Takes the next bytes of the file, as many as the data holds.
-template <typename T>
-bool readAll(const Solver::ReadBytes &file, T *data, std::size_t count, Checksum &checksum)
-{
-    const std::size_t bytes = count * sizeof(T);
-    if (!file(data, bytes))
-        return false;
-    checksum.add(data, bytes);
-    return true;
-}
-
-template <typename T>
-void writeAll(std::ostream &file, const T *data, std::size_t count, Checksum &checksum)
-{
-    file.write(reinterpret_cast<const char *>(data), static_cast<std::streamsize>(count * sizeof(T)));
-    checksum.add(data, count * sizeof(T));
-}
-
 } // namespace
 
 void Solver::write(std::ostream &file) const
 {
-    Checksum checksum;
+    CheckedWriter writer([&file](const void *from, std::size_t bytes) { file.write(static_cast<const char *>(from), static_cast<std::streamsize>(bytes)); });
     Header header{};
     header.magic = Magic;
     header.format = Format;
     header.rules = rulesVersion();
     header.values = values_.size();
     header.bases = bases_.size();
-    writeAll(file, &header, 1, checksum);
-    writeAll(file, values_.data(), values_.size(), checksum);
-    writeAll(file, variances_.data(), variances_.size(), checksum);
-    writeAll(file, bonusChances_.data(), bonusChances_.size(), checksum);
-    writeAll(file, bases_.data(), bases_.size(), checksum);
-    const std::uint64_t sum = checksum.value();
-    file.write(reinterpret_cast<const char *>(&sum), sizeof sum);
+    writer.write(&header, 1);
+    writer.write(values_.data(), values_.size());
+    writer.write(variances_.data(), variances_.size());
+    writer.write(bonusChances_.data(), bonusChances_.size());
+    writer.write(bases_.data(), bases_.size());
+    writer.finish();
 }
 
 std::optional<Solver> Solver::read(const ReadBytes &file)
 {
     Solver solver;
-    Checksum checksum;
+    CheckedReader reader(file);
     Header header{};
-    if (!readAll(file, &header, 1, checksum) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion()
+    if (!reader.read(&header, 1) || header.magic != Magic || header.format != Format || header.rules != solver.rulesVersion()
         || header.values != solver.values_.size() || header.bases != solver.bases_.size())
         return std::nullopt;
-    if (!readAll(file, solver.values_.data(), solver.values_.size(), checksum) || !readAll(file, solver.variances_.data(), solver.variances_.size(), checksum)
-        || !readAll(file, solver.bonusChances_.data(), solver.bonusChances_.size(), checksum) || !readAll(file, solver.bases_.data(), solver.bases_.size(), checksum))
-        return std::nullopt;
-    const std::uint64_t expected = checksum.value();
-    std::uint64_t sum = 0;
-    char beyond = 0;
-    if (!readAll(file, &sum, 1, checksum) || sum != expected || file(&beyond, 1))
+    if (!reader.read(solver.values_.data(), solver.values_.size()) || !reader.read(solver.variances_.data(), solver.variances_.size())
+        || !reader.read(solver.bonusChances_.data(), solver.bonusChances_.size()) || !reader.read(solver.bases_.data(), solver.bases_.size())
+        || !reader.endsWithChecksum())
         return std::nullopt;
     return solver;
 }

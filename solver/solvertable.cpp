@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -39,9 +40,7 @@ std::optional<Solver> SolverTable::readFile(const QString &path)
     const files::OpenedFile kept = files::openRegularFile(path);
     if (!kept.file)
         return std::nullopt;
-    return Solver::read([&kept](void *into, std::size_t bytes) {
-        return kept.file->read(static_cast<char *>(into), static_cast<qint64>(bytes)) == static_cast<qint64>(bytes);
-    });
+    return Solver::read(std::bind_front(&files::OpenedFile::readExactly, &kept));
 }
 
 void SolverTable::request()

@@ -122,7 +122,7 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
         ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
         return;
     }
-    const optimal::Option own = optimal::holdOption(solver, at, heldNow);
+    const optimal::Option own = optimal::holdOption(solver, at, ranked, heldNow);
     const double ownCost = best - own.total;
     const QString verdict = choicedisplay::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
                                                                      : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
