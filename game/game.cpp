@@ -74,4 +74,12 @@ void Game::endTurn()
     throwsMade_ = 0;
 }
 
+PerDie<bool> Game::heldDice() const
+{
+    PerDie<bool> held;
+    for (int die = 1; die <= DiceCount; ++die)
+        held[die] = !free_[die];
+    return held;
+}
+
 } // namespace game

@@ -56,6 +56,8 @@ public:
     // The faces of the dice; 0 before the first throw of the first game.
     const Faces &faces() const { return faces_; }
     bool isFree(int die) const { return free_[die]; }
+    // The dice held now: those that the next throw leaves as they are.
+    PerDie<bool> heldDice() const;
     bool canToggle() const { return throwsMade_ > 0; }
     const ScoreSheet &sheet() const { return sheet_; }
     int total() const { return sheet_.total(); }

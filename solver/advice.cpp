@@ -75,4 +75,13 @@ game::PerDie<bool> diceToHold(const game::Faces &faces, const KeepSpace::Counts 
     return hold;
 }
 
+void holdKeep(game::Game &game, const KeepSpace::Counts &keep)
+{
+    const game::PerDie<bool> wanted = diceToHold(game.faces(), keep, game.heldDice());
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        if (wanted[die] == game.isFree(die))
+            game.toggle(die);
+    }
+}
+
 } // namespace optimal

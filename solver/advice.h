@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/dice.h"
+#include "game/game.h"
 #include "keepspace.h"
 #include "position.h"
 #include "solver.h"
@@ -39,5 +40,7 @@ bool holdsAll(const game::PerDie<bool> &held);
 // The dice that hold a keep's faces, those held now first, then from the
 // left.
 game::PerDie<bool> diceToHold(const game::Faces &faces, const KeepSpace::Counts &keep, const game::PerDie<bool> &heldNow);
+// Holds those dice in the game and frees the others.
+void holdKeep(game::Game &game, const KeepSpace::Counts &keep);
 
 } // namespace optimal

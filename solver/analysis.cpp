@@ -11,9 +11,7 @@
 
 namespace optimal {
 
-namespace {
-
-Decision hold(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
+Decision holdDecision(const Solver &solver, const Position &at, const game::PerDie<bool> &held)
 {
     const std::vector<Option> ranked = options(solver, at);
     const Option &best = ranked.front();
@@ -21,7 +19,7 @@ Decision hold(const Solver &solver, const Position &at, const game::PerDie<bool>
     return {Decision::Kind::Hold, at.throwsMade, at.faces, held, -1, chosen.total, best.total, best.choice, chosen.choice.risk};
 }
 
-Decision recording(const Solver &solver, const Position &at, int row)
+Decision recordingDecision(const Solver &solver, const Position &at, int row)
 {
     const std::vector<Option> ranked = options(solver, at);
     for (const Option &option : ranked) {
@@ -31,8 +29,6 @@ Decision recording(const Solver &solver, const Position &at, int row)
     throw std::invalid_argument("A recording in a filled row.");
 }
 
-} // namespace
-
 std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &record)
 {
     std::vector<Decision> decisions;
@@ -40,9 +36,9 @@ std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &reco
     for (const game::Move &move : record) {
         if (const auto *thrown = std::get_if<game::RecordedThrow>(&move)) {
             if (at.throwsMade > 0)
-                decisions.push_back(hold(solver, at, thrown->held));
+                decisions.push_back(holdDecision(solver, at, thrown->held));
         } else {
-            decisions.push_back(recording(solver, at, std::get<game::RecordedScore>(move).row));
+            decisions.push_back(recordingDecision(solver, at, std::get<game::RecordedScore>(move).row));
         }
         at.apply(move);
     }

@@ -5,6 +5,7 @@
 #include "game/dice.h"
 #include "game/gamerecord.h"
 #include "game/sheetrows.h"
+#include "position.h"
 #include "solver.h"
 
 #include <array>
@@ -35,6 +36,12 @@ struct Decision {
 // Every decision of a recorded game, in order. Throws std::invalid_argument
 // for a record that the rules do not allow.
 std::vector<Decision> analyse(const Solver &solver, const game::GameRecord &record);
+
+// One decision after the position's throw: holding these dice before the
+// next throw, or recording the throw in the row. A recording in a row that
+// cannot take it throws std::invalid_argument.
+Decision holdDecision(const Solver &solver, const Position &at, const game::PerDie<bool> &held);
+Decision recordingDecision(const Solver &solver, const Position &at, int row);
 
 // The points that the decisions gave away in all.
 double givenAway(const std::vector<Decision> &decisions);

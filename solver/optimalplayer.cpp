@@ -15,23 +15,6 @@ namespace optimal {
 
 namespace {
 
-game::PerDie<bool> heldNow(const game::Game &game)
-{
-    game::PerDie<bool> held;
-    for (int die = 1; die <= game::DiceCount; ++die)
-        held[die] = !game.isFree(die);
-    return held;
-}
-
-void hold(game::Game &game, const KeepSpace::Counts &keep)
-{
-    const game::PerDie<bool> wanted = diceToHold(game.faces(), keep, heldNow(game));
-    for (int die = 1; die <= game::DiceCount; ++die) {
-        if (wanted[die] == game.isFree(die))
-            game.toggle(die);
-    }
-}
-
 // The games of one thread, counted by total.
 struct Tally {
     std::vector<long> totals = std::vector<long>(static_cast<std::size_t>(game::ScoreSheet::highestTotal()) + 1, 0);
@@ -73,7 +56,7 @@ game::Game playBest(const Solver &solver, game::FaceSource &faces)
                 follow();
                 break;
             }
-            hold(game, *best.keep);
+            holdKeep(game, *best.keep);
             game.throwDice(faces);
             follow();
         }

@@ -17,14 +17,6 @@ constexpr int DieSize = 16;
 
 enum Column { ChoiceColumn, PointsColumn, TotalColumn, SpreadColumn, BonusColumn, CostColumn };
 
-game::PerDie<bool> heldDice(const game::Game &game)
-{
-    game::PerDie<bool> held;
-    for (int die = 1; die <= game::DiceCount; ++die)
-        held[die] = !game.isFree(die);
-    return held;
-}
-
 } // namespace
 
 LiveAdviceView::LiveAdviceView(QWidget *parent)
@@ -80,7 +72,7 @@ void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &gam
         choices_->setRowCount(0);
         return;
     }
-    showChoices(solver, at, heldDice(game));
+    showChoices(solver, at, game.heldDice());
 }
 
 // Each choice in its row, the best first. A hold shows the dice to hold in
