@@ -5,6 +5,7 @@
 #include "files/userfolders.h"
 #include "costtext.h"
 #include "gamecolumns.h"
+#include "practicelog.h"
 #include "soundgame.h"
 
 #include <QDateTime>
@@ -20,6 +21,9 @@
 namespace history {
 
 namespace {
+
+// The schema version that made the practice table.
+constexpr int PracticeSince = 8;
 
 // The columns that a schema version added, each with its declaration.
 QStringList columnsSince(int version)
@@ -74,6 +78,8 @@ std::vector<QStringList> schemaSteps()
         // Where each game's points went, which the index holds too.
         {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(7).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
          soundFiguresIndex(7)},
+        // The practice's answers, in a table of their own.
+        {QStringLiteral("CREATE TABLE practice (%1)").arg(PracticeLog::columns().join(QStringLiteral(", ")))},
     };
 }
 
@@ -219,7 +225,17 @@ GameHistory::Failure GameHistory::checkContents(const QSqlDatabase &db) const
         if (present.contains(column.name) != (column.since <= version))
             return {Fault::Damaged, {}};
     }
-    return {};
+    if (version < PracticeSince)
+        return {};
+    if (!query.exec(QStringLiteral("PRAGMA table_info(practice)")))
+        return failureOf(query.lastError());
+    present.clear();
+    while (query.next())
+        present << query.value(1).toString();
+    QStringList wanted;
+    for (const QString &column : PracticeLog::columns())
+        wanted << column.section(QLatin1Char(' '), 0, 0);
+    return present == wanted ? Failure{} : Failure{Fault::Damaged, {}};
 }
 
 // The journal is switched to WAL only when it is not already, and the schema

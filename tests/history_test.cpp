@@ -12,7 +12,9 @@
 #include "history/gamecolumns.h"
 #include "history/gamescsv.h"
 #include "history/pendinggames.h"
+#include "history/practicelog.h"
 #include "history/statistics.h"
+#include "practice/fixedtest.h"
 #include "scriptedfaces.h"
 #include "smallfilesystem.h"
 
@@ -386,6 +388,105 @@ private slots:
         QCOMPARE(history.game(1)->luck, std::optional(-12.25));
         QCOMPARE(history.game(1)->givenByCategory->at(14).secondHold, 2.0);
         QVERIFY(history.store(storedGame({{1, 1, 1, 1, 1}})));
+    }
+
+    // Practice answers read back in the order given; a fixed test counts
+    // only when whole, its score the mean cost. A row that holds no answer
+    // is left out, and so is a test that has one.
+    void practiceAnswersReadBackAndTestsCountWhole_data()
+    {
+        QTest::addColumn<QString>("badRow");
+        QTest::newRow("none") << QString();
+        QTest::newRow("a cost as text") << "'2026-12-17T01:00:00Z', '12345', 2, 'h00000', 'x'";
+        QTest::newRow("a negative cost") << "'2026-12-17T01:00:00Z', '12345', 2, 'h00000', -0.5";
+        QTest::newRow("a cost past the highest total") << "'2026-12-17T01:00:00Z', '12345', 2, 'h00000', 400";
+        QTest::newRow("an unknown source") << "'2026-12-17T01:00:00Z', '12345', 7, 'h00000', 0.5";
+        QTest::newRow("a source as a fraction") << "'2026-12-17T01:00:00Z', '12345', 1.5, 'h00000', 0.5";
+        QTest::newRow("a sum's row") << "'2026-12-17T01:00:00Z', '12345', 2, 'r6', 0.5";
+        QTest::newRow("a position that is no game") << "'2026-12-17T01:00:00Z', '12345 r0', 2, 'h00000', 0.5";
+        QTest::newRow("a date that is no date") << "'eilen', '12345', 2, 'h00000', 0.5";
+    }
+    void practiceAnswersReadBackAndTestsCountWhole()
+    {
+        QFETCH(QString, badRow);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        history::PracticeLog log(history);
+        const std::vector<history::PracticeAnswer> given{
+            {EndedAt, "12345", practice::Source::OwnGame, practice::Answer::record(14), 3.25},
+            {EndedAt.addSecs(5), "12345 1*2*366", practice::Source::TypicalPlayer, practice::Answer::hold({}), 0.0},
+            {EndedAt.addSecs(9), "12345", practice::Source::OwnGame, practice::Answer::record(13), 0.125},
+        };
+        for (const history::PracticeAnswer &answer : given)
+            log.store(answer);
+        std::vector<history::PracticeAnswer> test;
+        for (int n = 0; n < practice::fixedtest::PositionCount; ++n)
+            test.push_back({EndedAt.addDays(1), "66666", practice::Source::FixedTest, practice::Answer::record(16), n < 10 ? 1.0 : 0.0});
+        log.storeTest(test);
+        log.storeTest(test);
+        QCOMPARE(log.waiting(), 0);
+        if (!badRow.isEmpty()) {
+            QVERIFY(Peek(file).exec(QStringLiteral("INSERT INTO practice (answered_at, position, source, answer, cost, test) VALUES (%1, 0)").arg(badRow)));
+            QVERIFY(Peek(file).exec(QStringLiteral("INSERT INTO practice (answered_at, position, source, answer, cost, test) VALUES (%1, 1)").arg(badRow)));
+        }
+        // A test cut short, as no version writes it.
+        QVERIFY(Peek(file).exec(QStringLiteral("INSERT INTO practice (answered_at, position, source, answer, cost, test) VALUES ('2026-12-17T01:00:00Z', '12345', 3, 'h00000', 0.5, 3)")));
+
+        const std::vector<history::PracticeAnswer> read = log.answers();
+        QCOMPARE(read.size(), given.size());
+        for (std::size_t n = 0; n < read.size(); ++n) {
+            QCOMPARE(read[n].answeredAt, given[n].answeredAt);
+            QCOMPARE(read[n].position, given[n].position);
+            QCOMPARE(read[n].source, given[n].source);
+            QVERIFY(read[n].answer == given[n].answer);
+            QCOMPARE(read[n].cost, given[n].cost);
+        }
+        const std::vector<history::TestScore> scores = log.testScores();
+        QCOMPARE(scores.size(), badRow.isEmpty() ? std::size_t(2) : std::size_t(1));
+        for (const history::TestScore &score : scores) {
+            QCOMPARE(score.givenAwayPerDecision, 0.2);
+            QCOMPARE(score.takenAt, EndedAt.addDays(1));
+        }
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+    }
+
+    // An answer that another program's lock keeps out waits, is counted
+    // meanwhile, and is stored with the next.
+    void aPracticeAnswerWaitsForALock()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        QVERIFY(history.open());
+        history::PracticeLog log(history);
+        Peek lock(file);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        log.store({EndedAt, "12345", practice::Source::OwnGame, practice::Answer::record(14), 3.25});
+        QCOMPARE(log.waiting(), 1);
+        QVERIFY2(log.problem().contains(QStringLiteral("lukitt")), qPrintable(log.problem()));
+        QCOMPARE(log.answers().size(), std::size_t(1));
+        QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+        log.store({EndedAt, "12345", practice::Source::OwnGame, practice::Answer::record(13), 0.5});
+        QCOMPARE(log.waiting(), 0);
+        QVERIFY(log.problem().isEmpty());
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM practice")).toInt(), 2);
+    }
+
+    // A practice table that is not the one this version made is damage.
+    void aPracticeTableNotOursIsDamage()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        {
+            GameHistory history(file);
+            QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        }
+        QVERIFY(Peek(file).exec(QStringLiteral("ALTER TABLE practice RENAME COLUMN cost TO hinta")));
+        GameHistory history(file);
+        QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        QVERIFY(history.setAsideFile().startsWith(file + QStringLiteral(".broken-")));
     }
 
     // A full disk fails the game being stored and loses none before it.

@@ -5,35 +5,17 @@
 #include "solver/advice.h"
 #include "solver/position.h"
 #include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "ui/shared/rankedchoices.h"
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int DieSize = 16;
-
-enum Column { ChoiceColumn, PointsColumn, TotalColumn, SpreadColumn, BonusColumn, CostColumn };
-
-} // namespace
-
-LiveAdviceView::LiveAdviceView(QWidget *parent)
-    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
-                                 QStringLiteral("Bonus"), QStringLiteral("Hinta")},
-                                DieSize, this))
+LiveAdviceView::LiveAdviceView(QWidget *parent) : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new RankedChoices(this))
 {
     expected_->setObjectName(QStringLiteral("LabelOdotettu"));
     ownChoice_->setObjectName(QStringLiteral("LabelOmaValinta"));
     ownChoice_->setWordWrap(true);
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
-    choices_->setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
-    choicedisplay::explainRiskColumns(*choices_, SpreadColumn, BonusColumn);
-    // Every column keeps its words and figures whole; a narrow window
-    // scrolls the table.
-    choices_->horizontalHeader()->setStretchLastSection(true);
-    fitFigureColumns();
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(expected_);
@@ -41,22 +23,11 @@ LiveAdviceView::LiveAdviceView(QWidget *parent)
     layout->addWidget(choices_, 1);
 }
 
-// The columns as wide as their widest words or figure, or their header.
-void LiveAdviceView::fitFigureColumns()
-{
-    choices_->resizeColumnToContents(ChoiceColumn);
-    choices_->resizeColumnToContents(PointsColumn);
-    choices_->resizeColumnToContents(TotalColumn);
-    choices_->resizeColumnToContents(SpreadColumn);
-    choices_->resizeColumnToContents(BonusColumn);
-    choices_->resizeColumnToContents(CostColumn);
-}
-
 void LiveAdviceView::showMessage(const QString &text)
 {
     expected_->setText(text);
     ownChoice_->clear();
-    choices_->setRowCount(0);
+    choices_->clearChoices();
 }
 
 void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &game)
@@ -69,7 +40,7 @@ void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &gam
     expected_->setText(QStringLiteral("Odotettu loppusumma parhaalla pelillä: %1").arg(choicedisplay::points(optimal::bestTotal(solver, at))));
     if (at.throwsMade == 0) {
         ownChoice_->setText(QStringLiteral("Heitä nopat, niin näet valinnat."));
-        choices_->setRowCount(0);
+        choices_->clearChoices();
         return;
     }
     showChoices(solver, at, game.heldDice());
@@ -81,41 +52,14 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
 {
     const std::vector<optimal::Option> ranked = optimal::options(solver, at);
     const bool canHold = at.throwsMade < game::Game::MaxThrows;
-    // Holding all five is no choice of its own: it throws nothing.
-    const bool holdsSome = canHold && !optimal::holdsAll(heldNow);
-    const optimal::KeepSpace::Counts held = optimal::heldFaces(at.faces, heldNow);
-
-    choices_->setRowCount(static_cast<int>(ranked.size()));
-    const double best = ranked.front().total;
-    for (int row = 0; row < choices_->rowCount(); ++row) {
-        const optimal::Option &option = ranked[static_cast<std::size_t>(row)];
-        const bool own = holdsSome && option.choice.keep == held;
-        const double cost = best - option.total;
-        QString words = choicedisplay::choiceText(option.choice, choicedisplay::Points::Apart);
-        if (row > 0 && choicedisplay::asGoodAsTheBest(cost))
-            words += QStringLiteral(" – yhtä hyvä");
-        if (own)
-            words += QStringLiteral(" (valintasi)");
-        choices_->setWords(row, ChoiceColumn, words);
-        if (option.choice.keep)
-            choices_->setDice(row, ChoiceColumn, at.faces, optimal::diceToHold(at.faces, *option.choice.keep, heldNow));
-        QFont font = choices_->font();
-        font.setBold(own);
-        choices_->item(row, ChoiceColumn)->setFont(font);
-        choices_->setFigure(row, PointsColumn, option.choice.keep ? QString() : QString::number(option.choice.points));
-        choices_->setFigure(row, TotalColumn, choicedisplay::points(option.total));
-        choices_->setFigure(row, SpreadColumn, choicedisplay::spread(option.choice.risk.standardDeviation));
-        choices_->setFigure(row, BonusColumn, choicedisplay::chance(option.choice.risk.bonusChance));
-        choices_->setFigure(row, CostColumn, choicedisplay::cost(cost));
-    }
-    fitFigureColumns();
+    choices_->showChoices(at, ranked, heldNow, canHold ? placeOfHold(at, ranked, heldNow) : std::nullopt);
 
     if (!canHold) {
         ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
         return;
     }
     const optimal::Option own = optimal::holdOption(solver, at, ranked, heldNow);
-    const double ownCost = best - own.total;
+    const double ownCost = ranked.front().total - own.total;
     const QString verdict = choicedisplay::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
                                                                      : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
     ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1 (hajonta %2, bonus %3), ja valinta %4.")

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-class FigureTable;
+class RankedChoices;
 class QLabel;
 
 // Live advice where the game stands: the expected final total with the best
@@ -26,9 +26,8 @@ public:
 
 private:
     void showChoices(const optimal::Solver &solver, const optimal::Position &at, const game::PerDie<bool> &heldNow);
-    void fitFigureColumns();
 
     QLabel *expected_;
     QLabel *ownChoice_;
-    FigureTable *choices_;
+    RankedChoices *choices_;
 };

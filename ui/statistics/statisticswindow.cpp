@@ -7,10 +7,12 @@
 #include "game/sheetrows.h"
 #include "histogramchart.h"
 #include "history/gamescsv.h"
+#include "history/practicelog.h"
 #include "history/statistics.h"
 #include "pastgamesmodel.h"
 #include "pastgamewindow.h"
 #include "platform/application.h"
+#include "practice/fixedtest.h"
 #include "serieschart.h"
 #include "solver/analysis.h"
 #include "solver/optimaltotals.h"
@@ -116,6 +118,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     tabs->addTab(scrolling(createCategories()), QStringLiteral("Lu&okat"));
     tabs->addTab(scrolling(createPictures()), QStringLiteral("&Kuvat"));
     tabs->addTab(scrolling(createGames()), QStringLiteral("&Pelit"));
+    tabs->addTab(scrolling(createTests()), QStringLiteral("&Tasokoe"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createKindChoice());
     layout->addWidget(message_);
@@ -271,6 +274,52 @@ QWidget *StatisticsWindow::createPictures()
     return page;
 }
 
+// The fixed test's scores, test by test, in a chart and a table.
+QWidget *StatisticsWindow::createTests()
+{
+    auto *page = new QWidget(this);
+    auto *about = new QLabel(QStringLiteral("Tasokokeessa on samat %1 asemaa jokaiselle pelaajalle ja jokaisessa versiossa, joten sen tulokset kertovat "
+                                            "pelitaidon kehityksestä. Tulos on annettu pois päätöstä kohden: mitä pienempi, sitä parempi. "
+                                            "Kokeen voi tehdä Harjoitus-ikkunassa (F4).")
+                                 .arg(practice::fixedtest::PositionCount),
+                             page);
+    about->setWordWrap(true);
+    testChart_ = new SeriesChart(page);
+    testChart_->setObjectName(QStringLiteral("KuvaTasokoe"));
+    const QString valueName = QStringLiteral("yksittäinen koe");
+    const QString averageName = QStringLiteral("%1 kokeen liukuva keskiarvo").arg(TestsAveraged);
+    testChart_->setTexts({QStringLiteral("Tasokokeen tulos kerroittain"), QStringLiteral("Annettu pois päätöstä kohden"), QStringLiteral("Koe")});
+    testChart_->setLineNames(valueName, averageName);
+    testChart_->setAccessibleName(QStringLiteral("Tasokokeen tulos kerroittain"));
+    testChart_->setAccessibleDescription(QStringLiteral("Ohut viiva: %1; paksu viiva: %2. Jokaisen kokeen tulos on taulukossa kuvan alla.").arg(valueName, averageName));
+    testScores_ = new FigureTable({QStringLiteral("Koe"), QStringLiteral("Tehty"), QStringLiteral("Annettu pois päätöstä kohden")}, 0, page);
+    testScores_->setObjectName(QStringLiteral("TaulukkoTasokoe"));
+    testScores_->setAccessibleName(QStringLiteral("Tasokokeiden tulokset, ensimmäinen ensin"));
+    testScores_->horizontalHeader()->setStretchLastSection(true);
+
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(about);
+    layout->addWidget(testChart_, 1);
+    layout->addWidget(testScores_, 1);
+    return page;
+}
+
+void StatisticsWindow::showTestScores()
+{
+    const std::vector<history::TestScore> scores = history::PracticeLog(history_).testScores();
+    std::vector<double> values;
+    testScores_->setRowCount(static_cast<int>(scores.size()));
+    for (int row = 0; row < testScores_->rowCount(); ++row) {
+        const history::TestScore &score = scores[static_cast<std::size_t>(row)];
+        testScores_->setFigure(row, 0, QString::number(row + 1), row + 1);
+        testScores_->setWords(row, 1, QLocale().toString(score.takenAt.toLocalTime(), QLocale::ShortFormat));
+        testScores_->setFigure(row, 2, choicedisplay::points(score.givenAwayPerDecision), score.givenAwayPerDecision);
+        values.push_back(score.givenAwayPerDecision);
+    }
+    testScores_->resizeColumnsToContents();
+    testChart_->showSeries(values, history::movingAverage(values, TestsAveraged));
+}
+
 QWidget *StatisticsWindow::createGames()
 {
     auto *page = new QWidget(this);
@@ -418,6 +467,7 @@ void StatisticsWindow::refresh()
     totals_->showSeries(figures.totals, figures.totalsAverage);
     learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
     luck_->showSeries(figures.luck, figures.luckAverage);
+    showTestScores();
 }
 
 // Where the points went, each turn by the category it was recorded in: per

@@ -31,8 +31,9 @@ class SolverTable;
 // each category's mean, the points given away per decision), three pictures
 // (the totals' histogram, the total game by game with its moving average,
 // and the points given away per decision game by game, the learning curve),
-// and the list of past games, each of which opens its analysis. Every figure
-// of a picture is also in a table or in the list. The games export to CSV.
+// and the list of past games, each of which opens its analysis; and the
+// fixed test's scores over time. Every figure of a picture is also in a
+// table or in the list. The games export to CSV.
 // Above them stands what the player should know of the history: games that
 // wait to be stored, rows left out as not games, games that could not be
 // read. The figures count the games played without advice, as the
@@ -41,6 +42,9 @@ class StatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // How many tests the fixed test's moving average takes.
+    static constexpr int TestsAveraged = 5;
+
     // The figures of the first page.
     enum class Figure { Games, Mean, Median, Best, StandardDeviation, BonusRate, YatzyRate, GivenAway, GivenAwayLately, Luck };
 
@@ -64,6 +68,8 @@ private:
     QWidget *createCategories();
     QWidget *createPictures();
     QWidget *createGames();
+    QWidget *createTests();
+    void showTestScores();
     void showFigure(Figure figure, const QString &text);
     void showMessage(const QStringList &lines);
     QStringList waitingLines();
@@ -90,6 +96,8 @@ private:
     SeriesChart *totals_ = nullptr;
     SeriesChart *learning_ = nullptr;
     SeriesChart *luck_ = nullptr;
+    SeriesChart *testChart_ = nullptr;
+    FigureTable *testScores_ = nullptr;
     PastGamesModel *pastGames_ = nullptr;
     QTableView *gameList_ = nullptr;
     QPushButton *analysisButton_ = nullptr;

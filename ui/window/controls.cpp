@@ -2,12 +2,12 @@
 
 #include "controls.h"
 
-#include "dicepanel.h"
-#include "placement.h"
 #include "resultslist.h"
-#include "sheetview.h"
-#include "throwpanel.h"
 #include "ui/shared/colours.h"
+#include "ui/shared/dicepanel.h"
+#include "ui/shared/placement.h"
+#include "ui/shared/sheetview.h"
+#include "ui/shared/throwpanel.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -139,12 +139,9 @@ Controls Controls::createIn(QWidget *form, const game::ScoreSheet &sheet)
 }
 
 // The results list keeps its width when the window is maximised, so only the
-// score sheet widens.
+// score sheet widens; the sheet fits its own columns.
 void Controls::fitColumns() const
 {
-    const std::array<int, 2> sheet = placement::sheetColumnWidths(StringGridPisteet->width());
-    for (int column = 0; column < static_cast<int>(sheet.size()); ++column)
-        StringGridPisteet->setColumnWidth(column, sheet.at(static_cast<std::size_t>(column)));
     const std::array<int, 3> list = placement::listColumnWidths(StringGridParhaat->width());
     for (int column = 0; column < static_cast<int>(list.size()); ++column)
         StringGridParhaat->setColumnWidth(column, list.at(static_cast<std::size_t>(column)));

@@ -38,6 +38,6 @@ struct Controls {
 
     // Builds them in the window, the sheet showing the given sheet.
     static Controls createIn(QWidget *form, const game::ScoreSheet &sheet);
-    // Shares the grids' widths among their columns (FormResize).
+    // Shares the list's width among its columns (FormResize).
     void fitColumns() const;
 };

@@ -4,19 +4,20 @@
 
 #include "tformyatzy.h"
 
-#include "dicepanel.h"
 #include "history/recorder.h"
-#include "placement.h"
 #include "platform/application.h"
 #include "platform/clicks.h"
 #include "platform/hiddenmenu.h"
 #include "platform/terminationsignals.h"
 #include "resultslist.h"
-#include "sheetview.h"
 #include "solver/solvertable.h"
-#include "throwpanel.h"
 #include "ui/advisor/advisorwindow.h"
+#include "ui/shared/dicepanel.h"
+#include "ui/shared/placement.h"
+#include "ui/shared/sheetview.h"
 #include "ui/shared/sidewindows.h"
+#include "ui/shared/throwpanel.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QAction>
@@ -73,12 +74,13 @@ void TFormYatzy::createMenu()
     }
     MiTulostaLista = MainMenu1->addItem(QStringLiteral("MiTulostaLista"), QStringLiteral("TulostaLista"), Qt::CTRL | Qt::Key_L);
     MiTulostaHuippuTulos = MainMenu1->addItem(QStringLiteral("MiTulostaHuippuTulos"), QStringLiteral("TulostaHuippuTulos"), Qt::CTRL | Qt::Key_T);
-    // The help, the advisor and the statistics answer their keys in every
-    // window of the game.
+    // The help, the advisor, the statistics and the practice answer their
+    // keys in every window of the game.
     constexpr auto everyWindow = HiddenMenu::Reach::EveryWindow;
     QAction *miOhje = MainMenu1->addItem(QStringLiteral("MiOhje"), QStringLiteral("Ohje"), QKeyCombination(Qt::Key_F1), everyWindow);
     QAction *miNeuvonantaja = MainMenu1->addItem(QStringLiteral("MiNeuvonantaja"), QStringLiteral("Neuvonantaja"), QKeyCombination(Qt::Key_F2), everyWindow);
     QAction *miTilastot = MainMenu1->addItem(QStringLiteral("MiTilastot"), QStringLiteral("Tilastot"), QKeyCombination(Qt::Key_F3), everyWindow);
+    QAction *miHarjoitus = MainMenu1->addItem(QStringLiteral("MiHarjoitus"), QStringLiteral("Harjoitus"), QKeyCombination(Qt::Key_F4), everyWindow);
     QAction *miSulje = MainMenu1->addItem(QStringLiteral("MiSulje"), QStringLiteral("Sulje"), QKeyCombination(Qt::Key_Escape));
 
     connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::List); }));
@@ -86,6 +88,7 @@ void TFormYatzy::createMenu()
     connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
     connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { toggleAdvisor(); }));
     connect(miTilastot, &QAction::triggered, this, guarded([this] { toggleStatistics(); }));
+    connect(miHarjoitus, &QAction::triggered, this, guarded([this] { togglePractice(); }));
     connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
 }
 
@@ -229,8 +232,8 @@ void TFormYatzy::Label1Click()
     credit.exec();
 }
 
-// F2 and F3 open their window and bring it up, or close it when it is the
-// window in use.
+// F2, F3 and F4 open their window and bring it up, or close it when it is
+// the window in use.
 void TFormYatzy::toggleAdvisor()
 {
     if (!advisor_)
@@ -246,6 +249,18 @@ void TFormYatzy::toggleStatistics()
         connect(recorder_, &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
     }
     toggle(*statistics_);
+}
+
+void TFormYatzy::togglePractice()
+{
+    if (!practice_) {
+        practice_ = new PracticeWindow(*recorder_, *solverTable_, this);
+        connect(practice_, &PracticeWindow::testTaken, this, [this] {
+            if (statistics_)
+                statistics_->refresh();
+        });
+    }
+    toggle(*practice_);
 }
 
 void TFormYatzy::toggle(QWidget &window)
@@ -281,6 +296,8 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
         advisor_->close();
     if (statistics_)
         statistics_->close();
+    if (practice_)
+        practice_->close();
     event->accept();
 }
 

@@ -17,6 +17,7 @@
 
 class AdvisorWindow;
 class HiddenMenu;
+class PracticeWindow;
 class QAction;
 class QPrinter;
 namespace optimal {
@@ -70,10 +71,11 @@ public:
     void ButtonOhjeClick();
     void Label1Click();
     // F2: the advisor's window, made on first use; F3: the statistics of
-    // every finished game. Each key opens its window beside the game, or
-    // closes it when it is the window in use.
+    // every finished game; F4: the practice. Each key opens its window
+    // beside the game, or closes it when it is the window in use.
     void toggleAdvisor();
     void toggleStatistics();
+    void togglePractice();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -139,6 +141,7 @@ private:
     history::Recorder *recorder_;
     AdvisorWindow *advisor_ = nullptr;
     StatisticsWindow *statistics_ = nullptr;
+    PracticeWindow *practice_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     PrintDialog printDialog_;
     int runningHandlers_ = 0;

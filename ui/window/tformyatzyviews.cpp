@@ -8,7 +8,6 @@
 
 #include "tformyatzy.h"
 
-#include "dicepanel.h"
 #include "history/recorder.h"
 #include "platform/application.h"
 #include "platform/busycursor.h"
@@ -16,10 +15,11 @@
 #include "platform/printdialog.h"
 #include "print/printjob.h"
 #include "resultslist.h"
-#include "sheetview.h"
 #include "solver/solvertable.h"
-#include "throwpanel.h"
 #include "ui/advisor/advisorwindow.h"
+#include "ui/shared/dicepanel.h"
+#include "ui/shared/sheetview.h"
+#include "ui/shared/throwpanel.h"
 
 #include <QDate>
 #include <QFrame>

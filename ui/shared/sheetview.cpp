@@ -25,6 +25,14 @@ void SheetView::showScores()
         setCell(1, row, QString::fromStdString(sheet_.score(row)));
 }
 
+void SheetView::resizeEvent(QResizeEvent *event)
+{
+    StringGrid::resizeEvent(event);
+    const std::array<int, 2> widths = placement::sheetColumnWidths(width());
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
+}
+
 void SheetView::repaintAll()
 {
     viewport()->repaint();

@@ -27,6 +27,9 @@ public:
     // The total minus the best result: red below 0, green from 0 up. It is
     // shown at once.
     void showDifference(std::int32_t difference);
+    // Where there is no best result to compare with, the difference's
+    // panel is left out.
+    void leaveOutDifference();
     void showTotal(int total);
 
 private:

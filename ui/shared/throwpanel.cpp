@@ -74,6 +74,11 @@ void ThrowPanel::showDifference(std::int32_t difference)
     difference_->repaint();
 }
 
+void ThrowPanel::leaveOutDifference()
+{
+    difference_->hide();
+}
+
 void ThrowPanel::showTotal(int total)
 {
     gauge_->setProgress(total);

@@ -19,6 +19,10 @@ public:
     // them green.
     void repaintAll();
 
+protected:
+    // The labels and the scores share the sheet's width.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void drawCell(QPainter &painter, int column, int row, const QRect &rect);
 

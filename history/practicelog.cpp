@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "practicelog.h"
+
+#include "game/recordtext.h"
+#include "game/scoresheet.h"
+#include "practice/fixedtest.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <cmath>
+#include <map>
+
+namespace history {
+
+namespace {
+
+constexpr int NotATest = 0;
+
+// A row's figures as SQLite stored them: a position the rules allow, a
+// source the program writes, an answer, and a cost that some decision can
+// give away.
+std::optional<PracticeAnswer> answerOf(const QSqlQuery &row)
+{
+    PracticeAnswer answer;
+    answer.answeredAt = QDateTime::fromString(row.value(0).toString(), Qt::ISODate);
+    answer.position = row.value(1).toString().toStdString();
+    const QVariant sourceValue = row.value(2);
+    const bool whole = sourceValue.typeId() == QMetaType::LongLong || sourceValue.typeId() == QMetaType::Int;
+    const int source = sourceValue.toInt();
+    const std::optional<practice::Answer> given = practice::Answer::fromText(row.value(3).toString().toStdString());
+    const QVariant cost = row.value(4);
+    const bool number = cost.typeId() == QMetaType::Double || cost.typeId() == QMetaType::LongLong || cost.typeId() == QMetaType::Int;
+    answer.cost = cost.toDouble();
+    if (!answer.answeredAt.isValid() || !practice::gameAt(answer.position) || !whole || source < static_cast<int>(practice::Source::OwnGame) ||
+        source > static_cast<int>(practice::Source::FixedTest) || !given || !number || !std::isfinite(answer.cost) || answer.cost < 0.0 ||
+        answer.cost > game::ScoreSheet::highestTotal())
+        return std::nullopt;
+    answer.source = static_cast<practice::Source>(source);
+    answer.answer = *given;
+    return answer;
+}
+
+QString answerColumns()
+{
+    return QStringLiteral("answered_at, position, source, answer, cost");
+}
+
+} // namespace
+
+const QStringList &PracticeLog::columns()
+{
+    static const QStringList columns{
+        QStringLiteral("id INTEGER PRIMARY KEY"),
+        QStringLiteral("answered_at TEXT NOT NULL"), // ISO 8601, UTC
+        QStringLiteral("position TEXT NOT NULL"),    // a game's record up to a throw
+        QStringLiteral("source INTEGER NOT NULL"),   // own game 1, typical player 2, fixed test 3
+        QStringLiteral("answer TEXT NOT NULL"),      // "h01100" held dice, or "r7" a row
+        QStringLiteral("cost REAL NOT NULL"),        // the points given away
+        QStringLiteral("test INTEGER NOT NULL"),     // the fixed test's number; 0 in practice
+    };
+    return columns;
+}
+
+PracticeLog::PracticeLog(GameHistory &history) : history_(history) {}
+
+void PracticeLog::store(const PracticeAnswer &answer)
+{
+    waiting_.push_back({{answer}, false});
+    storeWaiting();
+}
+
+void PracticeLog::storeTest(const std::vector<PracticeAnswer> &answers)
+{
+    waiting_.push_back({answers, true});
+    storeWaiting();
+}
+
+void PracticeLog::storeWaiting()
+{
+    while (!waiting_.empty() && write(waiting_.front()))
+        waiting_.erase(waiting_.begin());
+    if (waiting_.empty())
+        problem_.clear();
+}
+
+// A batch is written in one transaction; a test's answers take the next
+// test number in it.
+bool PracticeLog::write(const Batch &batch)
+{
+    if (!history_.open()) {
+        problem_ = QStringLiteral("Harjoituksen vastauksia ei voitu tallentaa. %1").arg(history_.problem());
+        return false;
+    }
+    QSqlDatabase db = history_.database();
+    QSqlQuery query(db);
+    bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    qint64 test = NotATest;
+    if (done && batch.test) {
+        done = query.exec(QStringLiteral("SELECT COALESCE(MAX(test), 0) + 1 FROM practice")) && query.next();
+        test = done ? query.value(0).toLongLong() : NotATest;
+        query.finish();
+    }
+    for (const PracticeAnswer &answer : batch.answers) {
+        done = done && query.prepare(QStringLiteral("INSERT INTO practice (%1, test) VALUES (?, ?, ?, ?, ?, ?)").arg(answerColumns()));
+        query.addBindValue(answer.answeredAt.toUTC().toString(Qt::ISODate));
+        query.addBindValue(QString::fromStdString(answer.position));
+        query.addBindValue(static_cast<int>(answer.source));
+        query.addBindValue(QString::fromStdString(answer.answer.text()));
+        query.addBindValue(answer.cost);
+        query.addBindValue(test);
+        done = done && query.exec();
+    }
+    if (done && query.exec(QStringLiteral("COMMIT")))
+        return true;
+    const QSqlError error = query.lastError();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    problem_ = QStringLiteral("Harjoituksen vastauksia ei voitu tallentaa. %1").arg(faultText(faultOf(error, history_.file()), history_.file()));
+    return false;
+}
+
+std::vector<PracticeAnswer> PracticeLog::answers()
+{
+    storeWaiting();
+    std::vector<PracticeAnswer> answers;
+    if (history_.open()) {
+        QSqlQuery query(history_.database());
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("SELECT %1 FROM practice WHERE test = %2 ORDER BY id").arg(answerColumns()).arg(NotATest))) {
+            while (query.next()) {
+                if (std::optional<PracticeAnswer> answer = answerOf(query))
+                    answers.push_back(std::move(*answer));
+            }
+        }
+    }
+    for (const Batch &batch : waiting_) {
+        if (!batch.test)
+            answers.insert(answers.end(), batch.answers.begin(), batch.answers.end());
+    }
+    return answers;
+}
+
+std::vector<TestScore> PracticeLog::testScores()
+{
+    storeWaiting();
+    std::vector<TestScore> scores;
+    if (!history_.open())
+        return scores;
+    QSqlQuery query(history_.database());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT %1, test FROM practice WHERE test <> %2 ORDER BY test, id").arg(answerColumns()).arg(NotATest)))
+        return scores;
+    struct Taken {
+        int answers = 0;
+        bool sound = true;
+        double cost = 0.0;
+        QDateTime last;
+    };
+    std::map<qint64, Taken> tests;
+    while (query.next()) {
+        Taken &taken = tests[query.value(5).toLongLong()];
+        const std::optional<PracticeAnswer> answer = answerOf(query);
+        ++taken.answers;
+        taken.sound = taken.sound && answer;
+        if (answer) {
+            taken.cost += answer->cost;
+            taken.last = std::max(taken.last, answer->answeredAt);
+        }
+    }
+    for (const auto &[number, taken] : tests) {
+        if (taken.sound && taken.answers == practice::fixedtest::PositionCount)
+            scores.push_back({taken.last, taken.cost / taken.answers});
+    }
+    return scores;
+}
+
+std::vector<game::GameRecord> PracticeLog::latestRecords(int most)
+{
+    std::vector<game::GameRecord> records;
+    if (!history_.open())
+        return records;
+    QSqlQuery query(history_.database());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT record FROM games ORDER BY id DESC LIMIT ?"));
+    query.addBindValue(most);
+    if (!query.exec())
+        return records;
+    while (query.next()) {
+        if (std::optional<game::GameRecord> record = game::recordFromText(query.value(0).toString().toStdString()))
+            records.push_back(std::move(*record));
+    }
+    return records;
+}
+
+} // namespace history

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "game/gamerecord.h"
+#include "gamehistory.h"
+#include "practice/practiceposition.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace history {
+
+// One answer at a practice position, as the history keeps it.
+struct PracticeAnswer {
+    QDateTime answeredAt; // UTC
+    std::string position; // the position's record
+    practice::Source source = practice::Source::TypicalPlayer;
+    practice::Answer answer;
+    double cost = 0.0;    // the points it gave away
+};
+
+// A fixed test taken whole: when, and the points given away per decision.
+struct TestScore {
+    QDateTime takenAt; // its last answer, UTC
+    double givenAwayPerDecision = 0.0;
+};
+
+// The practice's answers, in the history's database beside the games (the
+// practice table), so that the repetition goes on after a restart: each
+// practice answer as it is given, and a fixed test's answers all at once
+// when the test is done, numbered by the test. The games and the
+// best-results list are never touched. What cannot be stored at once, for
+// another program's lock or a full disk, waits and is tried again with the
+// next answer; meanwhile problem() says why.
+class PracticeLog {
+public:
+    // The table's columns, each with its declaration; schema step 8 makes
+    // it, and a check of the file asks for them.
+    static const QStringList &columns();
+
+    explicit PracticeLog(GameHistory &history);
+
+    void store(const PracticeAnswer &answer);
+    void storeTest(const std::vector<PracticeAnswer> &answers);
+    // The answers that wait to be stored.
+    int waiting() const { return static_cast<int>(waiting_.size()); }
+    // Why answers wait; empty when none do.
+    const QString &problem() const { return problem_; }
+
+    // Every practice answer, in the order given, stored or waiting; a row
+    // that holds no answer is left out.
+    std::vector<PracticeAnswer> answers();
+    // Every fixed test taken whole, in the order taken; a test with a row
+    // that holds no answer is left out.
+    std::vector<TestScore> testScores();
+    // The records of the latest games, the latest first.
+    std::vector<game::GameRecord> latestRecords(int most);
+
+private:
+    // Answers stored together: one practice answer, or a test's answers.
+    struct Batch {
+        std::vector<PracticeAnswer> answers;
+        bool test = false;
+    };
+    void storeWaiting();
+    bool write(const Batch &batch);
+
+    GameHistory &history_;
+    std::vector<Batch> waiting_;
+    QString problem_;
+};
+
+} // namespace history

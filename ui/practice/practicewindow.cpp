@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "practicewindow.h"
+
+#include "history/recorder.h"
+#include "platform/busycursor.h"
+#include "platform/hiddenmenu.h"
+#include "practice/fixedtest.h"
+#include "practice/ownpositions.h"
+#include "solver/advice.h"
+#include "solver/position.h"
+#include "solver/solvertable.h"
+#include "ui/shared/choicedisplay.h"
+#include "ui/shared/dicepanel.h"
+#include "ui/shared/placement.h"
+#include "ui/shared/rankedchoices.h"
+#include "ui/shared/sheetview.h"
+#include "ui/shared/throwpanel.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+
+#include <numeric>
+
+namespace {
+
+QLabel *createText(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QPushButton *createButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    // Enter presses the focused button, as Space does.
+    button->setAutoDefault(true);
+    return button;
+}
+
+// The player's answer in words: "pidä 5 5 5", "kirjaa Kuutoset (18)".
+QString answerText(const game::Game &at, const practice::Answer &answer)
+{
+    if (answer.held)
+        return choicedisplay::keepText(optimal::heldFaces(at.faces(), *answer.held));
+    game::Game recorded = at;
+    recorded.recordIn(answer.row);
+    return choicedisplay::recordText(answer.row, recorded.sheet().value(answer.row));
+}
+
+} // namespace
+
+PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
+    : QWidget(parent, Qt::Window), recorder_(recorder), table_(table), log_(recorder.history()), source_(createText(this, "LabelLahde")),
+      progress_(new QProgressBar(this)), sheet_(new SheetView(position_.sheet(), this)), dice_(new DicePanel(this)), throws_(new ThrowPanel(this)),
+      throwButton_(createButton(this, "ButtonHeita", QStringLiteral("&Heitä!"))), nextButton_(createButton(this, "ButtonSeuraava", QStringLiteral("&Seuraava"))),
+      verdict_(createText(this, "LabelTulos")), choices_(new RankedChoices(this)), status_(createText(this, "LabelTilanne")),
+      testButton_(createButton(this, "ButtonTasokoe", QStringLiteral("Aloita &tasokoe")))
+{
+    setObjectName(QStringLiteral("PracticeWindow"));
+    setWindowTitle(QStringLiteral("Harjoitus"));
+    // The game's own controls keep the game's light colours, as in the
+    // game's window; the rest of the window keeps the desktop's theme.
+    for (QWidget *control : std::initializer_list<QWidget *>{sheet_, dice_, throws_})
+        control->setPalette(style()->standardPalette());
+    progress_->setObjectName(QStringLiteral("ProgressTaulukko"));
+    progress_->setRange(0, 100);
+    progress_->setAccessibleName(QStringLiteral("Parhaan pelin taulukkoa lasketaan"));
+    choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
+    throws_->leaveOutDifference();
+    throwButton_->setAccessibleName(QStringLiteral("Heitä"));
+    sheet_->setFixedWidth(placement::Window.width() - placement::RightSideWidth);
+    dice_->setFixedSize(placement::RightSideWidth, placement::DicePanelHeight);
+    throws_->setFixedSize(placement::RightSideWidth, placement::ThrowPanelHeight);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(throwButton_);
+    buttons->addWidget(nextButton_);
+    buttons->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addWidget(dice_);
+    right->addWidget(throws_);
+    right->addLayout(buttons);
+    right->addWidget(verdict_);
+    right->addWidget(choices_, 1);
+    auto *position = new QHBoxLayout;
+    position->addWidget(sheet_);
+    position->addLayout(right, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(status_, 1);
+    bottom->addWidget(testButton_);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(source_);
+    layout->addWidget(progress_);
+    layout->addLayout(position, 1);
+    layout->addLayout(bottom);
+    resize(820, 560);
+
+    auto *menu = new HiddenMenu(this);
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        QAction *item = menu->addItem(QStringLiteral("Noppa%1").arg(die), QStringLiteral("Noppa%1").arg(die), QKeyCombination(Qt::Key(Qt::Key_0 + die)));
+        connect(item, &QAction::triggered, this, [this, die] { ImageNoppaClick(die); });
+    }
+    connect(dice_, &DicePanel::dieClicked, this, &PracticeWindow::ImageNoppaClick);
+    connect(throwButton_, &QPushButton::clicked, this, &PracticeWindow::ButtonHeitaClick);
+    connect(nextButton_, &QPushButton::clicked, this, &PracticeWindow::ButtonSeuraavaClick);
+    connect(testButton_, &QPushButton::clicked, this, &PracticeWindow::ButtonTasokoeClick);
+    connect(sheet_, &StringGrid::mouseDown, this, [this] { StringGridPisteetClick(); });
+    connect(sheet_, &StringGrid::keyDown, this, [this](int key) {
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            StringGridPisteetClick();
+    });
+    connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
+    connect(&table_, &optimal::SolverTable::ready, this, &PracticeWindow::tableIsReady);
+
+    source_->setText(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"));
+    dice_->setDiceVisible(false);
+    throwButton_->setEnabled(false);
+    nextButton_->setEnabled(false);
+    testButton_->setEnabled(false);
+    if (table_.solver())
+        tableIsReady();
+}
+
+PracticeWindow::~PracticeWindow() = default;
+
+void PracticeWindow::showEvent(QShowEvent *event)
+{
+    table_.request();
+    QWidget::showEvent(event);
+}
+
+void PracticeWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void PracticeWindow::tableIsReady()
+{
+    if (queue_)
+        return;
+    progress_->hide();
+    begin();
+}
+
+// The own positions come from the latest games, analysed now; the answers
+// given before set the repetition where it stood.
+void PracticeWindow::begin()
+{
+    const BusyCursor busy;
+    const optimal::Solver &solver = *table_.solver();
+    std::vector<practice::PracticePosition> own = practice::ownPositions(solver, log_.latestRecords(GamesLookedAt), OwnPositionsTaken);
+    queue_ = std::make_unique<practice::PracticeQueue>(std::move(own), static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    for (const history::PracticeAnswer &given : log_.answers())
+        queue_->repetition().answered(given.position, given.source, given.cost);
+    testButton_->setEnabled(true);
+    showPosition(queue_->next(solver));
+}
+
+void PracticeWindow::showPosition(const practice::PracticePosition &position)
+{
+    current_ = position;
+    position_ = *practice::gameAt(position.record);
+    answered_ = false;
+    sheet_->showScores();
+    sheet_->repaintAll();
+    dice_->setDiceVisible(true);
+    dice_->showDice(position_);
+    throws_->showThrowsMade(position_.throwsMade());
+    throws_->showTotal(position_.total());
+    source_->setText(sourceText());
+    verdict_->setText(position_.throwsMade() < game::Game::MaxThrows
+                          ? QStringLiteral("Pidä nopat, jotka haluat pitää, ja heitä – tai kirjaa heitto taulukkoon.")
+                          : QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
+    choices_->clearChoices();
+    throwButton_->setEnabled(position_.throwsMade() < game::Game::MaxThrows);
+    nextButton_->setEnabled(false);
+    showStatus();
+    (throwButton_->isEnabled() ? static_cast<QWidget *>(throwButton_) : sheet_)->setFocus();
+}
+
+QString PracticeWindow::sourceText() const
+{
+    if (testPosition_)
+        return QStringLiteral("Tasokoe: asema %1/%2. Valintoja ei näytetä kokeen aikana.").arg(*testPosition_ + 1).arg(practice::fixedtest::PositionCount);
+    if (const practice::Repetition::Card *card = queue_->repetition().card(current_.record))
+        return QStringLiteral("Kertaus: viimeksi valintasi maksoi %1 pistettä.").arg(choicedisplay::cost(card->lastCost));
+    if (current_.source == practice::Source::OwnGame)
+        return QStringLiteral("Omasta pelistäsi: valintasi tässä maksoi %1 pistettä.").arg(choicedisplay::cost(current_.costInGame));
+    return QStringLiteral("Tyypillisen pelaajan pelistä: tässä valinnalla on väliä.");
+}
+
+void PracticeWindow::showStatus()
+{
+    if (testPosition_) {
+        status_->setText(QStringLiteral("Tasokoe: vastattu %1/%2.").arg(testAnswers_.size()).arg(practice::fixedtest::PositionCount));
+        testButton_->setText(QStringLiteral("Keskeytä &tasokoe"));
+        return;
+    }
+    testButton_->setText(QStringLiteral("Aloita &tasokoe"));
+    QString text = QStringLiteral("Vastauksia %1 · omia virheitä harjoittelematta %2").arg(queue_->repetition().answers()).arg(queue_->ownLeft());
+    if (!log_.problem().isEmpty())
+        text += QLatin1Char('\n') + log_.problem();
+    status_->setText(text);
+}
+
+void PracticeWindow::ImageNoppaClick(int die)
+{
+    if (answered_ || !position_.toggle(die))
+        return;
+    dice_->showDie(position_, die);
+}
+
+void PracticeWindow::ButtonHeitaClick()
+{
+    if (!answered_ && position_.throwsMade() < game::Game::MaxThrows)
+        answer(practice::Answer::hold(position_.heldDice()));
+}
+
+void PracticeWindow::StringGridPisteetClick()
+{
+    const int row = sheet_->currentRow();
+    if (!answered_ && position_.sheet().canRecord(row))
+        answer(practice::Answer::record(row));
+}
+
+void PracticeWindow::answer(const practice::Answer &given)
+{
+    const optimal::Decision decision = practice::decide(*table_.solver(), position_, given);
+    answered_ = true;
+    const history::PracticeAnswer kept{QDateTime::currentDateTimeUtc(), current_.record, current_.source, given, decision.cost()};
+    if (testPosition_) {
+        testAnswers_.push_back(kept);
+        if (++*testPosition_ < practice::fixedtest::PositionCount)
+            showPosition(practice::fixedtest::positions().at(static_cast<std::size_t>(*testPosition_)));
+        else
+            finishTest();
+        return;
+    }
+    log_.store(kept);
+    queue_->repetition().answered(kept.position, kept.source, kept.cost);
+    reveal(decision);
+}
+
+void PracticeWindow::reveal(const optimal::Decision &decision)
+{
+    const optimal::Position at = optimal::Position::after(position_.record());
+    const std::vector<optimal::Option> ranked = optimal::options(*table_.solver(), at);
+    const practice::Answer given = decision.kind == optimal::Decision::Kind::Hold ? practice::Answer::hold(decision.held) : practice::Answer::record(decision.row);
+    choices_->showChoices(at, ranked, position_.heldDice(), given.held ? placeOfHold(at, ranked, *given.held) : placeOfRecording(ranked, given.row));
+
+    const QString own = answerText(position_, given);
+    QString text = choicedisplay::asGoodAsTheBest(decision.cost())
+                       ? QStringLiteral("Paras valinta: %1, odotettu loppusumma %2.").arg(own, choicedisplay::points(decision.chosenTotal))
+                       : QStringLiteral("Valintasi %1 maksoi %2 pistettä. Paras: %3, odotettu loppusumma %4.")
+                             .arg(own, choicedisplay::cost(decision.cost()), choicedisplay::choiceText(decision.best), choicedisplay::points(decision.bestTotal));
+    if (current_.played)
+        text += QStringLiteral("\nPelissä valitsit: %1 (maksoi %2).").arg(answerText(position_, *current_.played), choicedisplay::cost(current_.costInGame));
+    verdict_->setText(text);
+    throwButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    nextButton_->setFocus();
+    showStatus();
+}
+
+void PracticeWindow::ButtonSeuraavaClick()
+{
+    if (answered_ && !testPosition_ && queue_)
+        showPosition(queue_->next(*table_.solver()));
+}
+
+void PracticeWindow::ButtonTasokoeClick()
+{
+    if (!queue_)
+        return;
+    testAnswers_.clear();
+    if (testPosition_) {
+        testPosition_.reset();
+        showPosition(queue_->next(*table_.solver()));
+        return;
+    }
+    testPosition_ = 0;
+    showPosition(practice::fixedtest::positions().front());
+}
+
+void PracticeWindow::finishTest()
+{
+    log_.storeTest(testAnswers_);
+    const double givenAway = std::accumulate(testAnswers_.begin(), testAnswers_.end(), 0.0,
+                                             [](double sum, const history::PracticeAnswer &answer) { return sum + answer.cost; });
+    const auto best = std::count_if(testAnswers_.begin(), testAnswers_.end(), [](const history::PracticeAnswer &answer) {
+        return choicedisplay::asGoodAsTheBest(answer.cost);
+    });
+    testPosition_.reset();
+    QString text = QStringLiteral("Tasokoe valmis: annoit pois keskimäärin %1 pistettä päätöstä kohden. Parhaita valintoja %2/%3.")
+                       .arg(choicedisplay::cost(givenAway / static_cast<double>(testAnswers_.size())))
+                       .arg(best)
+                       .arg(testAnswers_.size());
+    const std::vector<history::TestScore> scores = log_.testScores();
+    if (scores.size() > 1) {
+        const history::TestScore &before = scores[scores.size() - 2];
+        text += QStringLiteral("\nEdellinen koe %1: %2.").arg(QLocale().toString(before.takenAt.toLocalTime().date(), QLocale::ShortFormat),
+                                                             choicedisplay::cost(before.givenAwayPerDecision));
+    }
+    testAnswers_.clear();
+    emit testTaken();
+    source_->setText(QStringLiteral("Tasokoe on tehty. Tulokset näkyvät tilastoissa (F3)."));
+    verdict_->setText(text);
+    choices_->clearChoices();
+    throwButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
+    nextButton_->setFocus();
+    showStatus();
+}
