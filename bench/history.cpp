@@ -7,6 +7,9 @@
 //   bytes-per-game <database size / n, after the journal is copied back>
 //   open-ms <from creating the window to its first page painted>
 //   pictures-ms <from choosing the pictures to them painted>
+//   practice-open-ms <from creating the practice window, the solver's
+//       table at hand, to its first position painted: the latest games
+//       analysed for their costliest decisions>
 // history-bench [GAMES [PICTURE.png]]   (default 100 000 games; the
 // window's pictures saved when a file is named)
 
@@ -15,10 +18,12 @@
 #include "game/sheetrows.h"
 #include "history/gamehistory.h"
 #include "solver/solvertable.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -124,5 +129,17 @@ int main(int argc, char *argv[])
     std::printf("pictures-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     if (argc > 2)
         window.grab().save(QString::fromLocal8Bit(argv[2]));
+
+    QEventLoop tableReady;
+    QObject::connect(&table, &optimal::SolverTable::ready, &tableReady, &QEventLoop::quit);
+    table.request();
+    if (!table.solver())
+        tableReady.exec();
+    clock.restart();
+    PracticeWindow practice(recorder, table);
+    practice.show();
+    QCoreApplication::processEvents();
+    practice.repaint();
+    std::printf("practice-open-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     return 0;
 }

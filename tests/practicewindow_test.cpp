@@ -312,6 +312,47 @@ private slots:
         QCOMPARE(std::set<std::string>(shown.begin(), shown.end()).size(), std::size_t(5));
     }
 
+    // The game's keys work in the practice as in the game, on the
+    // practice's position: Alt+H throws there, not in the game. F4 closes
+    // the practice when it is in use, F3 opens the statistics from it, Esc
+    // closes it.
+    void theGamesKeysWorkInThePractice()
+    {
+        GameWindow game;
+        Practice practice(game);
+        QVERIFY(practice.waitUntilReady());
+        for (int tries = 0; practice.at().throwsMade() == game::Game::MaxThrows && tries < 20; ++tries) {
+            practice.answerByMouse(bestAnswer(*solver_, practice.at()));
+            practice.next();
+        }
+        QVERIFY(practice.at().throwsMade() < game::Game::MaxThrows);
+        QApplication::setActiveWindow(practice.window());
+        practice.key(Qt::Key_2);
+        QVERIFY(practice.at().heldDice()[2] != practice::gameAt(practice.window()->shownPosition().record)->heldDice()[2]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+        // A mnemonic presses its button as a click would, a moment later.
+        QTRY_VERIFY(practice.control<QPushButton>("ButtonSeuraava")->isEnabled());
+        QVERIFY(game.engine().record().empty());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);
+        auto *statistics = game.form().findChild<StatisticsWindow *>();
+        QVERIFY(statistics && statistics->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        QApplication::setActiveWindow(statistics);
+        QTest::keyClick(statistics, Qt::Key_F4);
+        QVERIFY(QTest::qWaitForWindowActive(practice.window()));
+        QApplication::setActiveWindow(practice.window());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QVERIFY(!practice.window()->isVisible());
+        QApplication::setActiveWindow(&game.form());
+        QTest::keyClick(&game.form(), Qt::Key_F4);
+        QVERIFY(QTest::qWaitForWindowActive(practice.window()));
+        QApplication::setActiveWindow(practice.window());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!practice.window()->isVisible());
+        QVERIFY(game.form().isVisible());
+    }
+
     // The fixed test taken through the window: first with the best answer
     // at every position by mouse, then with the throw button or the first
     // open row; each test's score is the mean of what the analysis says its

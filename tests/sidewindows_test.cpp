@@ -9,6 +9,7 @@
 #include "gamewindow.h"
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QAbstractScrollArea>
@@ -37,6 +38,7 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addRow("advisor") << int(Qt::Key_F2);
         QTest::addRow("statistics") << int(Qt::Key_F3);
+        QTest::addRow("practice") << int(Qt::Key_F4);
     }
 
     void sideWindowsFitTheScreenBesideTheGame()
@@ -45,8 +47,9 @@ private slots:
         GameWindow game;
         centre(game.form());
         game.key(Qt::Key(key));
-        QWidget *window = key == Qt::Key_F2 ? static_cast<QWidget *>(game.form().findChild<AdvisorWindow *>())
-                                            : static_cast<QWidget *>(game.form().findChild<StatisticsWindow *>());
+        QWidget *window = key == Qt::Key_F2   ? static_cast<QWidget *>(game.form().findChild<AdvisorWindow *>())
+                          : key == Qt::Key_F3 ? static_cast<QWidget *>(game.form().findChild<StatisticsWindow *>())
+                                              : static_cast<QWidget *>(game.form().findChild<PracticeWindow *>());
         QVERIFY(window && window->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(window));
 

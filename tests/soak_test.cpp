@@ -72,6 +72,7 @@ enum Input {
     F1Key,
     F2Key,
     F3Key,
+    F4Key,
     ClickSideWindow,
     CtrlL,
     CtrlT,
@@ -102,7 +103,8 @@ constexpr std::array<InputKind, InputCount> Inputs = {{
     {"F1", 8},
     {"F2", 8},
     {"F3", 8},
-    {"click in the advisor, the statistics or an analysis", 40},
+    {"F4", 8},
+    {"click in the advisor, the statistics, the practice or an analysis", 40},
     {"Ctrl+L", 5},
     {"Ctrl+T", 5},
     {"wait", 40},
@@ -365,6 +367,7 @@ private:
         case F1Key: pressKey(Qt::Key_F1); break;
         case F2Key: pressKey(Qt::Key_F2); break;
         case F3Key: pressKey(Qt::Key_F3); break;
+        case F4Key: pressKey(Qt::Key_F4); break;
         case ClickSideWindow: {
             QWidget *window = sideWindow();
             if (!window)
@@ -395,7 +398,7 @@ private:
     }
 
     // One of the game's other windows that is open: the advisor, the
-    // statistics or a past game's analysis.
+    // statistics, the practice or a past game's analysis.
     QWidget *sideWindow()
     {
         std::vector<QWidget *> open;

@@ -268,7 +268,7 @@ void PracticeWindow::reveal(const optimal::Decision &decision)
                        : QStringLiteral("Valintasi %1 maksoi %2 pistettä. Paras: %3, odotettu loppusumma %4.")
                              .arg(own, choicedisplay::cost(decision.cost()), choicedisplay::choiceText(decision.best), choicedisplay::points(decision.bestTotal));
     if (current_.played)
-        text += QStringLiteral("\nPelissä valitsit: %1 (maksoi %2).").arg(answerText(position_, *current_.played), choicedisplay::cost(current_.costInGame));
+        text += QStringLiteral("\nPelissä valitsit: %1, hinta %2.").arg(answerText(position_, *current_.played), choicedisplay::cost(current_.costInGame));
     verdict_->setText(text);
     throwButton_->setEnabled(false);
     nextButton_->setEnabled(true);
@@ -317,6 +317,13 @@ void PracticeWindow::finishTest()
     }
     testAnswers_.clear();
     emit testTaken();
+    // The last position goes: the result stands alone.
+    position_ = game::Game();
+    sheet_->showScores();
+    sheet_->repaintAll();
+    dice_->setDiceVisible(false);
+    throws_->showThrowsMade(0);
+    throws_->showTotal(0);
     source_->setText(QStringLiteral("Tasokoe on tehty. Tulokset näkyvät tilastoissa (F3)."));
     verdict_->setText(text);
     choices_->clearChoices();

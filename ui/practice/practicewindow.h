@@ -44,7 +44,7 @@ class PracticeWindow : public QWidget {
 public:
     // How many of the latest games give the own positions, and how many
     // of their costliest decisions are taken.
-    static constexpr int GamesLookedAt = 200;
+    static constexpr int GamesLookedAt = 100;
     static constexpr std::size_t OwnPositionsTaken = 100;
 
     PracticeWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent = nullptr);
