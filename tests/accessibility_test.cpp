@@ -11,6 +11,7 @@
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/shared/figuretable.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QAccessible>
@@ -119,7 +120,11 @@ private slots:
         game.key(Qt::Key_F2);
         auto *advisor = game.form().findChild<AdvisorWindow *>();
         QVERIFY(advisor);
-        for (QWidget *window : std::initializer_list<QWidget *>{&game.form(), advisor, statistics})
+        QApplication::setActiveWindow(&game.form());
+        game.key(Qt::Key_F4);
+        auto *practice = game.form().findChild<PracticeWindow *>();
+        QVERIFY(practice);
+        for (QWidget *window : std::initializer_list<QWidget *>{&game.form(), advisor, statistics, practice})
             QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
 
         QCOMPARE(name(statistics->findChild<QLabel *>(QStringLiteral("LukuPelit"))), QStringLiteral("Pelattuja pelejä: 0"));

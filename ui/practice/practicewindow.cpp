@@ -104,7 +104,7 @@ PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable
     layout->addWidget(progress_);
     layout->addLayout(position, 1);
     layout->addLayout(bottom);
-    resize(820, 560);
+    resize(900, 560);
 
     auto *menu = new HiddenMenu(this);
     for (int die = 1; die <= game::DiceCount; ++die) {
