@@ -26,6 +26,8 @@ public:
     const Repetition &repetition() const { return repetition_; }
 
     PracticePosition next(const optimal::Solver &solver);
+    // The own positions again, as games have been played meanwhile.
+    void setOwn(std::vector<PracticePosition> own) { own_ = std::move(own); }
     // The own positions not practised yet.
     int ownLeft() const;
 

@@ -232,6 +232,26 @@ private slots:
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
     }
 
+    // A game finished while the practice is open gives its costliest
+    // decision as the next position.
+    void aGameFinishedMeanwhileGivesItsMistakes()
+    {
+        GameWindow game;
+        Practice practice(game);
+        QVERIFY(practice.waitUntilReady());
+        QCOMPARE(practice.window()->shownPosition().source, practice::Source::TypicalPlayer);
+        QApplication::setActiveWindow(&game.form());
+        game.playGame({6, 6, 5, 5, 4});
+        std::vector<PlayedDecision> played = decisionsOf(*solver_, game.engine().record());
+        std::stable_sort(played.begin(), played.end(), [](const PlayedDecision &a, const PlayedDecision &b) { return a.cost > b.cost; });
+
+        QApplication::setActiveWindow(practice.window());
+        practice.answerByMouse(bestAnswer(*solver_, practice.at()));
+        QTest::mouseClick(practice.control<QPushButton>("ButtonSeuraava"), Qt::LeftButton);
+        QCOMPARE(practice.window()->shownPosition().record, game::recordText(played.front().before));
+        QCOMPARE(practice.window()->shownPosition().source, practice::Source::OwnGame);
+    }
+
     // A hold answered by mouse; an answer the rules refuse (a recording in a
     // filled row, a throw after the third) is no answer.
     void aHoldIsAnsweredByMouseAndARefusedAnswerIsNone()

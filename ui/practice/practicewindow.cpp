@@ -122,6 +122,7 @@ PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable
     });
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &PracticeWindow::tableIsReady);
+    connect(&recorder_, &history::Recorder::changed, this, [this] { ownStale_ = true; });
 
     source_->setText(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"));
     dice_->setDiceVisible(false);
@@ -161,13 +162,17 @@ void PracticeWindow::tableIsReady()
 void PracticeWindow::begin()
 {
     const BusyCursor busy;
-    const optimal::Solver &solver = *table_.solver();
-    std::vector<practice::PracticePosition> own = practice::ownPositions(solver, log_.latestRecords(GamesLookedAt), OwnPositionsTaken);
-    queue_ = std::make_unique<practice::PracticeQueue>(std::move(own), static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    queue_ = std::make_unique<practice::PracticeQueue>(ownPositions(), static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     for (const history::PracticeAnswer &given : log_.answers())
         queue_->repetition().answered(given.position, given.source, given.cost);
     testButton_->setEnabled(true);
-    showPosition(queue_->next(solver));
+    showPosition(queue_->next(*table_.solver()));
+}
+
+std::vector<practice::PracticePosition> PracticeWindow::ownPositions()
+{
+    ownStale_ = false;
+    return practice::ownPositions(*table_.solver(), log_.latestRecords(GamesLookedAt), OwnPositionsTaken);
 }
 
 void PracticeWindow::showPosition(const practice::PracticePosition &position)
@@ -276,10 +281,17 @@ void PracticeWindow::reveal(const optimal::Decision &decision)
     showStatus();
 }
 
+// A game stored since the own positions were found may have left costlier
+// ones.
 void PracticeWindow::ButtonSeuraavaClick()
 {
-    if (answered_ && !testPosition_ && queue_)
-        showPosition(queue_->next(*table_.solver()));
+    if (!answered_ || testPosition_ || !queue_)
+        return;
+    if (ownStale_) {
+        const BusyCursor busy;
+        queue_->setOwn(ownPositions());
+    }
+    showPosition(queue_->next(*table_.solver()));
 }
 
 void PracticeWindow::ButtonTasokoeClick()
@@ -288,8 +300,10 @@ void PracticeWindow::ButtonTasokoeClick()
         return;
     testAnswers_.clear();
     if (testPosition_) {
+        // Broken off, the test leaves nothing, and practice goes on.
         testPosition_.reset();
-        showPosition(queue_->next(*table_.solver()));
+        answered_ = true;
+        ButtonSeuraavaClick();
         return;
     }
     testPosition_ = 0;

@@ -32,7 +32,8 @@ class SolverTable;
 // window then shows every choice ranked, what the player's choice gave away
 // and whether it was the best.
 //
-// Practice takes the costliest decisions of the player's own games first,
+// Practice takes the costliest decisions of the player's own games first
+// (found again once a game has been stored meanwhile),
 // brings each practised position back by the repetition, and fills in with
 // the typical player's positions. The fixed test (Tasokoe) goes through its
 // fifty positions without showing the choices, and at its end says the
@@ -79,6 +80,7 @@ protected:
 private:
     void tableIsReady();
     void begin();
+    std::vector<practice::PracticePosition> ownPositions();
     void showPosition(const practice::PracticePosition &position);
     void answer(const practice::Answer &answer);
     void reveal(const optimal::Decision &decision);
@@ -93,6 +95,7 @@ private:
     practice::PracticePosition current_;
     game::Game position_; // the game at the position, as the player holds its dice
     bool answered_ = true;
+    bool ownStale_ = false; // games have been stored since the own positions were found
     // In the fixed test: the position's number, from 0, and the answers.
     std::optional<int> testPosition_;
     std::vector<history::PracticeAnswer> testAnswers_;
