@@ -69,6 +69,26 @@ PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(QStringLiteral("Harjoitus"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    createLayout();
+    connectInput();
+    connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
+    connect(&table_, &optimal::SolverTable::ready, this, &PracticeWindow::tableIsReady);
+    connect(&recorder_, &history::Recorder::changed, this, [this] { ownStale_ = true; });
+
+    source_->setText(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"));
+    dice_->setDiceVisible(false);
+    throwButton_->setEnabled(false);
+    nextButton_->setEnabled(false);
+    testButton_->setEnabled(false);
+    if (table_.solver())
+        tableIsReady();
+}
+
+// The position as the game's window shows it on the left, the choices
+// beneath the dice once answered.
+void PracticeWindow::createLayout()
+{
     // The game's own controls keep the game's light colours, as in the
     // game's window; the rest of the window keeps the desktop's theme.
     for (QWidget *control : std::initializer_list<QWidget *>{sheet_, dice_, throws_})
@@ -105,7 +125,12 @@ PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable
     layout->addLayout(position, 1);
     layout->addLayout(bottom);
     resize(900, 560);
+}
 
+// The same mouse and keys as in the game: the digits hold and free the
+// dice, Enter in the sheet records in its row.
+void PracticeWindow::connectInput()
+{
     auto *menu = new HiddenMenu(this);
     for (int die = 1; die <= game::DiceCount; ++die) {
         QAction *item = menu->addItem(QStringLiteral("Noppa%1").arg(die), QStringLiteral("Noppa%1").arg(die), QKeyCombination(Qt::Key(Qt::Key_0 + die)));
@@ -120,17 +145,6 @@ PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable
         if (key == Qt::Key_Return || key == Qt::Key_Enter)
             StringGridPisteetClick();
     });
-    connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
-    connect(&table_, &optimal::SolverTable::ready, this, &PracticeWindow::tableIsReady);
-    connect(&recorder_, &history::Recorder::changed, this, [this] { ownStale_ = true; });
-
-    source_->setText(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"));
-    dice_->setDiceVisible(false);
-    throwButton_->setEnabled(false);
-    nextButton_->setEnabled(false);
-    testButton_->setEnabled(false);
-    if (table_.solver())
-        tableIsReady();
 }
 
 PracticeWindow::~PracticeWindow() = default;

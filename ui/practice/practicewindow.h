@@ -78,6 +78,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void createLayout();
+    void connectInput();
     void tableIsReady();
     void begin();
     std::vector<practice::PracticePosition> ownPositions();
