@@ -524,6 +524,7 @@ private slots:
         QTest::keyClick(statistics, Qt::Key_F3);
         QVERIFY(!statistics->isVisible());
 
+        // Nor is any mnemonic two controls' in one window.
         const QList<QKeySequence> gamesOwn{QKeySequence(Qt::ALT | Qt::Key_H), QKeySequence(Qt::ALT | Qt::Key_A)};
         for (QWidget *window : std::initializer_list<QWidget *>{advisor, statistics}) {
             QStringList texts;
@@ -533,9 +534,18 @@ private slots:
                 for (int tab = 0; tab < tabs->count(); ++tab)
                     texts << tabs->tabText(tab);
             }
+            for (const QLabel *label : window->findChildren<QLabel *>()) {
+                if (label->buddy())
+                    texts << label->text();
+            }
             QVERIFY(texts.size() > 3);
-            for (const QString &text : texts)
-                QVERIFY2(!gamesOwn.contains(QKeySequence::mnemonic(text)), qPrintable(text));
+            QList<QKeySequence> seen;
+            for (const QString &text : texts) {
+                const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+                QVERIFY2(!gamesOwn.contains(mnemonic), qPrintable(text));
+                QVERIFY2(mnemonic.isEmpty() || !seen.contains(mnemonic), qPrintable(text));
+                seen << mnemonic;
+            }
         }
     }
 

@@ -352,6 +352,12 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
         // A mnemonic presses its button as a click would, a moment later.
         QTRY_VERIFY(practice.control<QPushButton>("ButtonSeuraava")->isEnabled());
+        QList<QKeySequence> mnemonics;
+        for (const QPushButton *button : practice.window()->findChildren<QPushButton *>()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            QVERIFY2(!mnemonic.isEmpty() && !mnemonics.contains(mnemonic), qPrintable(button->text()));
+            mnemonics << mnemonic;
+        }
         QVERIFY(game.engine().record().empty());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F3);

@@ -118,7 +118,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     tabs->addTab(scrolling(createCategories()), QStringLiteral("Lu&okat"));
     tabs->addTab(scrolling(createPictures()), QStringLiteral("&Kuvat"));
     tabs->addTab(scrolling(createGames()), QStringLiteral("&Pelit"));
-    tabs->addTab(scrolling(createTests()), QStringLiteral("&Tasokoe"));
+    tabs->addTab(scrolling(createTests()), QStringLiteral("Ta&sokoe"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createKindChoice());
     layout->addWidget(message_);
