@@ -477,7 +477,11 @@ private slots:
         QCOMPARE(list->model()->index(0, 2).data().toString(), QString::number(totals.back()));
         // Where each game stands among the optimal player's games.
         constexpr int StandingColumn = 7;
-        QCOMPARE(list->model()->headerData(StandingColumn, Qt::Horizontal).toString(), QStringLiteral("Persentiili"));
+        QStringList headers;
+        for (int column = 0; column < list->model()->columnCount(); ++column)
+            headers << list->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(headers, (QStringList{QStringLiteral("Nro"), QStringLiteral("Päättyi"), QStringLiteral("Loppusumma"), QStringLiteral("Annettu pois"),
+                                       QStringLiteral("Päätöstä kohden"), QStringLiteral("Tuuri"), QStringLiteral("Avustettu"), QStringLiteral("Persentiili")}));
         for (int row = 0; row < 3; ++row)
             QCOMPARE(list->model()->index(row, StandingColumn).data().toString(),
                      QStringLiteral("%1\u00a0%").arg(std::floor(100 * optimalTotals_->shareBelow(totals[std::size_t(2 - row)]) + 1e-9)));

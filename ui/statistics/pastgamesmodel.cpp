@@ -9,15 +9,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <array>
+
 PastGamesModel::PastGamesModel(QObject *parent) : QSqlQueryModel(parent) {}
 
 QSqlError PastGamesModel::refresh(const QSqlDatabase &database, history::GameKind kind, const std::vector<qint64> &leftOut)
 {
     setQuery(history::pastGamesQuery(kind, leftOut), database);
-    const QStringList headers{QStringLiteral("Nro"), QStringLiteral("Päättyi"), QStringLiteral("Loppusumma"), QStringLiteral("Annettu pois"),
-                              QStringLiteral("Päätöstä kohden"), QStringLiteral("Tuuri"), QStringLiteral("Avustettu")};
-    for (int column = 0; column < headers.size(); ++column)
-        setHeaderData(column, Qt::Horizontal, headers.at(column));
     return lastError();
 }
 
@@ -34,15 +32,20 @@ int PastGamesModel::columnCount(const QModelIndex &parent) const
     return stored > 0 ? stored + 1 : 0;
 }
 
+// The headers are given here rather than set after each query: every header
+// set would have the list measure all its rows again.
 QVariant PastGamesModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (section != StandingColumn || orientation != Qt::Horizontal)
+    static const std::array<QString, StandingColumn + 1> headers{
+        QStringLiteral("Nro"),   QStringLiteral("Päättyi"),   QStringLiteral("Loppusumma"),  QStringLiteral("Annettu pois"),
+        QStringLiteral("Päätöstä kohden"), QStringLiteral("Tuuri"), QStringLiteral("Avustettu"), QStringLiteral("Persentiili")};
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return QSqlQueryModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole)
-        return QStringLiteral("Persentiili");
-    if (role == Qt::ToolTipRole)
+        return headers.at(static_cast<std::size_t>(section));
+    if (role == Qt::ToolTipRole && section == StandingColumn)
         return QStringLiteral("Kuinka monta prosenttia optimaalisen pelaajan peleistä päättyi pienempään loppusummaan");
-    return {};
+    return QSqlQueryModel::headerData(section, orientation, role);
 }
 
 qint64 PastGamesModel::gameId(int row) const
