@@ -7,6 +7,7 @@
 // statistics.
 
 #include "gamewindow.h"
+#include "historypeek.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
 #include "keptoptimalplay.h"
@@ -24,7 +25,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -86,22 +86,6 @@ practice::Answer answerOf(const game::Move &move)
     if (const auto *thrown = std::get_if<game::RecordedThrow>(&move))
         return practice::Answer::hold(thrown->held);
     return practice::Answer::record(std::get<game::RecordedScore>(move).row);
-}
-
-QVariant peek(const QString &file, const QString &sql)
-{
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return value;
 }
 
 // The practice window of a game's window, and the player's ways to use it.
@@ -210,7 +194,7 @@ private slots:
 
         const practice::Answer same = answerOf(played.front().made);
         practice.answerByKeys(same);
-        const QString file = game.dataFolder() + QStringLiteral("/silmuri/games.sqlite");
+        const QString file = historyFile(game);
         QCOMPARE(peek(file, QStringLiteral("SELECT cost FROM practice")).toDouble(), played.front().cost);
         QCOMPARE(peek(file, QStringLiteral("SELECT answer FROM practice")).toString(), QString::fromStdString(same.text()));
         QVERIFY2(practice.text("LabelTulos").contains(QStringLiteral("maksoi %1 pistettä").arg(choicedisplay::cost(played.front().cost))),
@@ -283,7 +267,7 @@ private slots:
         practice.answerByMouse(practice::Answer::hold(held));
         QVERIFY(practice.control<QPushButton>("ButtonSeuraava")->isEnabled());
         const double cost = analysedCost(*solver_, at, practice::Answer::hold(held));
-        const QString file = game.dataFolder() + QStringLiteral("/silmuri/games.sqlite");
+        const QString file = historyFile(game);
         QCOMPARE(peek(file, QStringLiteral("SELECT cost FROM practice ORDER BY id DESC")).toDouble(), cost);
         QCOMPARE(peek(file, QStringLiteral("SELECT answer FROM practice ORDER BY id DESC")).toString(), QStringLiteral("h10100"));
         QVERIFY(practice.control<FigureTable>("TaulukkoValinnat")->rowCount() > 1);
@@ -419,7 +403,7 @@ private slots:
         QVERIFY(score > 0.5);
         QVERIFY2(practice.text("LabelTulos").contains(QStringLiteral("keskimäärin %1 pistettä").arg(choicedisplay::cost(score))),
                  qPrintable(practice.text("LabelTulos")));
-        const QString file = game.dataFolder() + QStringLiteral("/silmuri/games.sqlite");
+        const QString file = historyFile(game);
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test = 2")).toInt(), 50);
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test = 0")).toInt(), 0);
 

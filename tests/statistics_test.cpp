@@ -6,6 +6,7 @@
 
 #include "filebytes.h"
 #include "gamewindow.h"
+#include "historypeek.h"
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
 #include "history/pendinggames.h"
@@ -39,28 +40,6 @@
 namespace {
 
 constexpr int TableWait = 180000; // milliseconds: the sanitizers' build works the solver's table out slowly
-
-QString historyFile(const GameWindow &game)
-{
-    return game.dataFolder() + QStringLiteral("/silmuri/games.sqlite");
-}
-
-// A plain look into the history's database.
-QVariant peek(const QString &file, const QString &sql)
-{
-    QVariant value;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
-        db.setDatabaseName(file);
-        if (db.open()) {
-            QSqlQuery query(db);
-            if (query.exec(sql) && query.next())
-                value = query.value(0);
-        }
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
-    return value;
-}
 
 StatisticsWindow *openStatistics(GameWindow &game)
 {
