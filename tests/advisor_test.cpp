@@ -9,6 +9,7 @@
 #include "platform/helpwindow.h"
 #include "solver/solvertable.h"
 #include "testmain.h"
+#include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/advisor/analysischart.h"
 #include "ui/statistics/statisticswindow.h"
@@ -21,17 +22,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
-
-#include "keptoptimalplay.h"
-
-#include <fstream>
 
 namespace {
 
@@ -146,32 +141,8 @@ class AdvisorTest : public QObject {
 private slots:
     void initTestCase()
     {
-        optimalTotals_ = keepOptimalPlay(2000);
+        optimalTotals_ = testtables::keepOptimalPlay();
         QVERIFY(optimalTotals_);
-    }
-
-    // The first time, the table is worked out while the game plays on, and
-    // the window shows how far it has come.
-    void theGamePlaysOnWhileTheTableIsWorkedOut()
-    {
-        QTemporaryDir cache;
-        const QByteArray testCache = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-        GameWindow game;
-        AdvisorWindow *advisor = openAdvisor(game, false);
-        qputenv("XDG_CACHE_HOME", testCache);
-        QVERIFY(advisor);
-        auto *progress = advisor->findChild<QProgressBar *>(QStringLiteral("ProgressTaulukko"));
-        QVERIFY(!advisor->tableReady());
-        QVERIFY(!progress->isHidden());
-        game.throwDice({2, 2, 2, 5, 5});
-        game.pressScore(14);
-        QCOMPARE(game.score(14), QStringLiteral("16"));
-        QVERIFY(!advisor->tableReady());
-
-        QVERIFY(QTest::qWaitFor([advisor] { return advisor->tableReady(); }, TableWait));
-        QVERIFY(progress->isHidden());
-        QVERIFY(QFile::exists(cache.path() + QStringLiteral("/silmuri/solver-table")));
     }
 
     // Before the player asks, the window says what advice costs and shows

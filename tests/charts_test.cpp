@@ -9,6 +9,7 @@
 #include "game/replay.h"
 #include "solver/analysis.h"
 #include "testmain.h"
+#include "testtables.h"
 #include "ui/advisor/analysischart.h"
 #include "ui/advisor/analysisview.h"
 #include "ui/shared/chartaxes.h"
@@ -30,7 +31,6 @@
 #include <map>
 #include <memory>
 #include <numeric>
-#include <thread>
 
 namespace {
 
@@ -804,13 +804,14 @@ private slots:
     // the analysis table.
     void clickingAPointSelectsItsDecisionInTheTable()
     {
-        const optimal::Solver solver(std::max(1u, std::thread::hardware_concurrency()));
+        const std::optional<optimal::Solver> solver = testtables::solver();
+        QVERIFY(solver);
         // A Yatzy thrown away in Sixes and a large straight in Ones, then a
         // Yatzy where it belongs.
         const std::optional<game::GameRecord> record = game::recordFromText("11111 r5 23456 r0 66666 r16");
         QVERIFY(record);
         AnalysisView view;
-        view.showAnalysis(solver, game::replay(*record), optimal::analyse(solver, *record));
+        view.showAnalysis(*solver, game::replay(*record), optimal::analyse(*solver, *record));
         view.resize(800, 600);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

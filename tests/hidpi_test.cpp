@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on a dense screen (run with QT_SCALE_FACTOR set): the layout
-// keeps its logical size, and the pictures are drawn for the density rather
-// than enlarged from their normal size.
+// The window on a dense screen (run on a real display with QT_SCALE_FACTOR
+// set): the layout keeps its logical size, and the pictures are drawn for the
+// density rather than enlarged from their normal size.
 
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"

@@ -10,12 +10,12 @@
 #include "solver/advice.h"
 #include "solver/analysis.h"
 #include "solver/position.h"
+#include "testtables.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTest>
 
-#include <memory>
 
 using practice::Answer;
 using practice::PracticePosition;
@@ -61,7 +61,11 @@ class PracticeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { solver_ = std::make_unique<optimal::Solver>(2); }
+    void initTestCase()
+    {
+        solver_ = testtables::solver();
+        QVERIFY(solver_);
+    }
 
     // Made again from its seed, the test comes out as kept, byte for byte;
     // each position is a game the rules allow, after the throw its turn in
@@ -227,7 +231,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<optimal::Solver> solver_;
+    std::optional<optimal::Solver> solver_;
 };
 
 QTEST_GUILESS_MAIN(PracticeTest)

@@ -10,7 +10,6 @@
 #include "historypeek.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
-#include "keptoptimalplay.h"
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
 #include "practice/fixedtest.h"
@@ -18,6 +17,7 @@
 #include "solver/analysis.h"
 #include "solver/position.h"
 #include "testmain.h"
+#include "testtables.h"
 #include "ui/practice/practicewindow.h"
 #include "ui/shared/choicedisplay.h"
 #include "ui/shared/figuretable.h"
@@ -167,7 +167,7 @@ class PracticeWindowTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(keepOptimalPlay(2000));
+        QVERIFY(testtables::keepOptimalPlay());
         solver_ = optimal::SolverTable::readFile(optimal::SolverTable::defaultFile());
         QVERIFY(solver_);
     }

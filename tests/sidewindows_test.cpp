@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The advisor and the statistics on small and large screens, at 100, 150 and
-// 200 per cent (run on the offscreen platform with a screen of the size
-// given, and QT_SCALE_FACTOR): each opens inside the screen's free room,
-// beside the game where the room beside it takes the window, and shrinks
-// down to the screen without cutting its words or figures, which scroll
-// instead.
+// The advisor, the statistics and the practice on small and large screens,
+// at 100, 150 and 200 per cent (run on a real display of the size given, with
+// a window manager, and QT_SCALE_FACTOR): each opens inside the screen's free
+// room, frame and all, beside the game where the room beside it takes the
+// window, and shrinks down to the screen without cutting its words or
+// figures, which scroll instead.
 
 #include "gamewindow.h"
+#include "screenpicture.h"
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/practice/practicewindow.h"
@@ -59,10 +60,10 @@ private slots:
         qInfo("screen %dx%d, game %dx%d at %d,%d, window %dx%d at %d,%d, least %dx%d", screen.width(), screen.height(), gameFrame.width(),
               gameFrame.height(), gameFrame.x(), gameFrame.y(), frame.width(), frame.height(), frame.x(), frame.y(), window->minimumSizeHint().width(),
               window->minimumSizeHint().height());
-        QVERIFY2(screen.contains(frame), "the window reaches beyond the screen");
+        SILMURI_VERIFY_PLACE(screen.contains(frame), "the window reaches beyond the screen");
         const int roomBeside = std::max(screen.right() - gameFrame.right(), gameFrame.left() - screen.left());
         if (roomBeside >= window->minimumSizeHint().width() + 40)
-            QVERIFY2(!frame.intersects(gameFrame), "the window covers the game though there was room beside it");
+            SILMURI_VERIFY_PLACE(!frame.intersects(gameFrame), "the window covers the game though there was room beside it");
 
         // Every table keeps its columns whole: one that is too wide for the
         // window scrolls.

@@ -11,6 +11,7 @@
 #include "solver/optimalplayer.h"
 #include "solver/position.h"
 #include "solver/solver.h"
+#include "testtables.h"
 
 #include <QTest>
 
@@ -20,7 +21,6 @@
 #include <numeric>
 #include <random>
 #include <sstream>
-#include <thread>
 
 namespace {
 
@@ -58,7 +58,7 @@ class SolverTest : public QObject {
 private slots:
     void initTestCase()
     {
-        solver_ = std::make_unique<optimal::Solver>(std::max(1u, std::thread::hardware_concurrency()));
+        solver_ = std::make_unique<optimal::Solver>(testtables::everyCore());
     }
 
     void theStartOfAGame()
@@ -374,7 +374,7 @@ private slots:
     void theOptimalPlayersTotals()
     {
         constexpr long Games = 4000;
-        const optimal::TotalDistribution totals = optimal::simulateBest(*solver_, Games, 7, 2);
+        const optimal::TotalDistribution totals = optimal::simulateBest(*solver_, Games, 7, testtables::everyCore());
         QCOMPARE(totals.games, Games);
         QCOMPARE(int(totals.shares.size()), game::ScoreSheet::highestTotal() + 1);
         QVERIFY(std::abs(std::accumulate(totals.shares.begin(), totals.shares.end(), 0.0) - 1.0) < 1e-9);
@@ -413,7 +413,7 @@ private slots:
             ++layersDone;
             stop.request_stop();
         };
-        QVERIFY_THROWS_EXCEPTION(optimal::Solver::Stopped, optimal::Solver(2, stopAfterFirstLayer, stop.get_token()));
+        QVERIFY_THROWS_EXCEPTION(optimal::Solver::Stopped, optimal::Solver(testtables::everyCore(), stopAfterFirstLayer, stop.get_token()));
         QCOMPARE(layersDone, 1);
     }
 

@@ -5,6 +5,7 @@
 
 #include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
+#include "testtables.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,10 +94,12 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("solver-table"));
         const QString kept = optimal::OptimalTotals::fileBeside(path);
         QCOMPARE(kept, folder.filePath(QStringLiteral("optimal-totals")));
+        QVERIFY(QFile::copy(testtables::tableFile(), path));
         optimal::SolverTable table(path);
         QSignalSpy tableReady(&table, &optimal::SolverTable::ready);
         table.request();
         QVERIFY(tableReady.wait(Patience));
+        QVERIFY(table.fromFile());
 
         const auto played = [&](long games) {
             optimal::OptimalTotals totals(table, kept, games);

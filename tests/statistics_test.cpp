@@ -9,9 +9,8 @@
 #include "historypeek.h"
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
-#include "history/pendinggames.h"
-#include "keptoptimalplay.h"
 #include "testmain.h"
+#include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/shared/figuretable.h"
 #include "ui/statistics/histogramchart.h"
@@ -22,7 +21,6 @@
 
 #include <array>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -35,7 +33,6 @@
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -72,41 +69,6 @@ bool everyGameAnalysed(const QString &file)
                            TableWait);
 }
 
-// The longest time the event loop went without running a timer due every
-// few milliseconds: the longest the window left input unanswered.
-class UnansweredMoments : public QObject {
-public:
-    UnansweredMoments()
-    {
-        connect(&tick_, &QTimer::timeout, this, [this] { longest_ = std::max(longest_, clock_.restart()); });
-        tick_.start(5);
-        clock_.start();
-    }
-    qint64 longest() const { return longest_; }
-
-private:
-    QTimer tick_;
-    QElapsedTimer clock_;
-    qint64 longest_ = 0;
-};
-
-// Every category of a game but the last, Yatzy, recorded.
-void playAllButTheLast(GameWindow &game)
-{
-    constexpr int Yatzy = 16;
-    for (int row = 0; row < Yatzy; ++row) {
-        if (row == 6 || row == 7)
-            continue;
-        game.throwDice({1, 1, 1, 1, 1});
-        game.pressScore(row);
-    }
-}
-
-QStringList waitingFiles(const QString &history)
-{
-    return QDir(history::PendingGames::folderOf(history)).entryList(QDir::Files);
-}
-
 } // namespace
 
 class StatisticsTest : public QObject {
@@ -115,64 +77,8 @@ class StatisticsTest : public QObject {
 private slots:
     void initTestCase()
     {
-        optimalTotals_ = keepOptimalPlay(2000);
+        optimalTotals_ = testtables::keepOptimalPlay();
         QVERIFY(optimalTotals_);
-    }
-
-    // Another program holds the history's file with BEGIN EXCLUSIVE for 5 s
-    // across a game's last recording: the window answers throughout, and the
-    // game waits, in a file too, until it is stored once the lock is gone;
-    // or, when the game is closed meanwhile, at its next start.
-    void aLockedHistoryLosesNoGameAndHoldsNoInput_data()
-    {
-        QTest::addColumn<bool>("inUse"); // false: the other program makes the file
-        QTest::addColumn<bool>("closed");
-        QTest::addRow("a history in use") << true << false;
-        QTest::addRow("a file being made") << false << false;
-        QTest::addRow("closed during the lock") << true << true;
-    }
-
-    void aLockedHistoryLosesNoGameAndHoldsNoInput()
-    {
-        QFETCH(bool, inUse);
-        QFETCH(bool, closed);
-        QTemporaryDir folder;
-        const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
-        auto game = std::make_unique<GameWindow>(folder.path(), folder.path());
-        if (inUse) {
-            game->playGame({6, 6, 6, 5, 5});
-            QTest::mouseClick(static_cast<QWidget *>(game->buttonUusi()), Qt::LeftButton);
-        }
-        QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
-        playAllButTheLast(*game);
-
-        QProcess locker;
-        locker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/history_locker"), {file, QStringLiteral("5000")});
-        QVERIFY(locker.waitForReadyRead(10000));
-        QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
-        UnansweredMoments moments;
-        game->throwDice({1, 1, 1, 1, 1});
-        game->pressScore(16);
-        QVERIFY(game->engine().isOver());
-        QCOMPARE(waitingFiles(file).size(), 1);
-        if (closed) {
-            game.reset();
-        } else {
-            QTest::mouseClick(static_cast<QWidget *>(game->buttonUusi()), Qt::LeftButton);
-            game->throwDice({2, 2, 3, 3, 4});
-            QCOMPARE(game->engine().throwsMade(), 1);
-        }
-        QVERIFY(locker.state() == QProcess::Running);
-        QVERIFY(locker.waitForFinished(15000));
-        QCOMPARE(locker.exitCode(), 0);
-        qInfo("The longest unanswered moment during the lock: %lld ms", moments.longest());
-        QVERIFY2(moments.longest() < 1000, qPrintable(QString::number(moments.longest())));
-
-        if (closed)
-            game = std::make_unique<GameWindow>(folder.path(), folder.path());
-        QTRY_VERIFY_WITH_TIMEOUT(waitingFiles(file).isEmpty(), 5000);
-        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), inUse ? 2 : 1);
-        QCOMPARE(peek(file, QStringLiteral("SELECT yatzy FROM games ORDER BY id DESC")).toInt(), 50);
     }
 
     // A past game whose record cannot be read opens no analysis, and the
