@@ -11,9 +11,10 @@ if(NOT SILMURI_CCACHE OR CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # Paths under the checkout are hashed relative to it, and the debug
-# information names them so.
+# information and __FILE__ name them so: a test's failure in one clone then
+# names that clone's file, not that of the clone that filled the store.
 set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_DEPEND=true CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} ${SILMURI_CCACHE})
-add_compile_options(-fdebug-prefix-map=${CMAKE_SOURCE_DIR}=.)
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
 
 # QtTest puts the test's source and build folders on its command line, for
 # QFINDTESTDATA, which no test here uses: they would make every clone's tests
