@@ -39,7 +39,10 @@ protected:
         QTimer::singleShot(GameWindow::UnansweredLimit, dialog, [dialog] {
             if (!dialog->isVisible())
                 return;
-            QTest::qFail(qPrintable(QStringLiteral("Nobody answered the dialog \"%1\".").arg(dialog->windowTitle())), __FILE__, __LINE__);
+            const auto *box = qobject_cast<QMessageBox *>(dialog);
+            QTest::qFail(qPrintable(QStringLiteral("Nobody answered the dialog \"%1\"%2.")
+                                        .arg(dialog->windowTitle(), box ? QStringLiteral(": ") + box->text() : QString())),
+                         __FILE__, __LINE__);
             dialog->reject();
         });
         return false;
@@ -62,7 +65,10 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder)
     faces_ = faces.get();
     form_->useFaceSource(std::move(faces));
     form_->show();
-    QApplication::setActiveWindow(form_.get());
+    // Asked of the window manager, and waited for: on a real display a
+    // window that is only made active inside Qt takes the focus back from a
+    // side window when the window manager's own activation comes late.
+    form_->activateWindow();
     if (!QTest::qWaitForWindowActive(form_.get()))
         qWarning("The game's window did not become active.");
 }
