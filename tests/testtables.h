@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "files/userfolders.h"
 #include "solver/optimalplayer.h"
 #include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
@@ -29,12 +30,13 @@ inline unsigned everyCore()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The table's file in a folder laid out as the game's cache folder.
+// The table's file in a folder laid out as the user's cache folder.
 inline QString tableFileIn(const QString &folder)
 {
-    return folder + QStringLiteral("/silmuri/") + QFileInfo(optimal::SolverTable::defaultFile()).fileName();
+    return folder + optimal::SolverTable::defaultFile().mid(files::userCacheFolder().size());
 }
 
+// The fixture's table file.
 inline QString tableFile()
 {
     return tableFileIn(qEnvironmentVariable("SILMURI_TEST_TABLES"));
@@ -49,8 +51,9 @@ inline std::optional<optimal::Solver> solver()
 // Copies the table into the file where the game looks for it, with the
 // optimal player's games beside it, so that every window of the test finds
 // both at once. Returns the games' totals.
-inline std::optional<optimal::TotalDistribution> keepOptimalPlay(const QString &gameTableFile = optimal::SolverTable::defaultFile())
+inline std::optional<optimal::TotalDistribution> keepOptimalPlay()
 {
+    const QString gameTableFile = optimal::SolverTable::defaultFile();
     const std::optional<optimal::Solver> table = solver();
     if (!table || !QDir().mkpath(QFileInfo(gameTableFile).absolutePath()))
         return std::nullopt;
