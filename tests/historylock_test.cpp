@@ -5,6 +5,7 @@
 // its next start. Each row waits out a real lock of five seconds, so the
 // rows run apart from the other tests, in parallel with them.
 
+#include "game/sheetrows.h"
 #include "gamewindow.h"
 #include "historypeek.h"
 #include "history/pendinggames.h"
@@ -43,12 +44,9 @@ private:
 // Every category of a game but the last, Yatzy, recorded.
 void playAllButTheLast(GameWindow &game)
 {
-    constexpr int Yatzy = 16;
-    for (int row = 0; row < Yatzy; ++row) {
-        if (row == 6 || row == 7)
-            continue;
+    for (int category = 0; game::rowOf(category) != game::Row::Yatzy; ++category) {
         game.throwDice({1, 1, 1, 1, 1});
-        game.pressScore(row);
+        game.pressScore(game::rowOf(category));
     }
 }
 
@@ -96,7 +94,7 @@ private slots:
         QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
         UnansweredMoments moments;
         game->throwDice({1, 1, 1, 1, 1});
-        game->pressScore(16);
+        game->pressScore(game::Row::Yatzy);
         QVERIFY(game->engine().isOver());
         QCOMPARE(waitingFiles(file).size(), 1);
         if (closed) {
