@@ -2,6 +2,8 @@
 
 #include "repetition.h"
 
+#include <algorithm>
+
 namespace practice {
 
 void Repetition::answered(const std::string &position, Source source, double cost)
@@ -12,7 +14,7 @@ void Repetition::answered(const std::string &position, Source source, double cos
     card.lastCost = cost;
     ++card.answers;
     if (cost < WellAnswered) {
-        card.gap = card.gap == 0 ? FirstGap : 2 * card.gap;
+        card.gap = card.gap == 0 ? FirstGap : std::min(2 * card.gap, LongestGap);
         card.due = clock_ + card.gap;
     } else {
         card.gap = 0;

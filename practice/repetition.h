@@ -14,12 +14,15 @@ namespace practice {
 // practice answer moves the clock on by one. A position answered well (it
 // gave away less than WellAnswered) comes back after FirstGap answers, then
 // after twice as many each time it is answered well again; one answered
-// badly comes back after BadGap answers, and starts its gaps over.
+// badly comes back after BadGap answers, and starts its gaps over. No gap
+// grows past LongestGap: a position never leaves for good, and a history
+// of any length keeps the count in range.
 class Repetition {
 public:
     static constexpr double WellAnswered = 0.05;
     static constexpr long BadGap = 2;
     static constexpr long FirstGap = 4;
+    static constexpr long LongestGap = 4096;
 
     // What the repetition knows of one position.
     struct Card {

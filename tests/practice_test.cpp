@@ -137,6 +137,18 @@ private slots:
         QCOMPARE(repetition.card(watched)->lastCost, 0.0);
     }
 
+    // However often a position is answered well (a rebuilt history may hold
+    // any number of its answers), its gap stops at the longest.
+    void aGapStopsAtTheLongest()
+    {
+        Repetition repetition;
+        const std::string watched = "12345";
+        for (int answer = 0; answer < 100; ++answer)
+            repetition.answered(watched, Source::OwnGame, 0.0);
+        QCOMPARE(repetition.card(watched)->gap, Repetition::LongestGap);
+        QCOMPARE(repetition.card(watched)->due, repetition.answers() + Repetition::LongestGap);
+    }
+
     // First what is due again, then the costliest own decision not
     // practised, then the typical player's positions; a badly answered
     // position comes back before a well answered one.
