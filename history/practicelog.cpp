@@ -10,8 +10,11 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <set>
 
 namespace history {
 
@@ -46,6 +49,35 @@ std::optional<PracticeAnswer> answerOf(const QSqlQuery &row)
 QString answerColumns()
 {
     return QStringLiteral("answered_at, position, source, answer, cost");
+}
+
+// A new test's number: one more than the highest number of a whole test,
+// passing over the numbers that other rows hold, so that a stray or hostile
+// row neither decides it nor joins the new test. Only whole numbers are
+// read, and none is counted past the top of their range.
+std::optional<qint64> nextTestNumber(const QSqlDatabase &db)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT test, COUNT(*) FROM practice WHERE typeof(test) = 'integer' AND test > 0 GROUP BY test")))
+        return std::nullopt;
+    std::set<qint64> used;
+    qint64 highestWhole = 0;
+    while (query.next()) {
+        const qint64 number = query.value(0).toLongLong();
+        used.insert(number);
+        if (query.value(1).toInt() == practice::fixedtest::PositionCount)
+            highestWhole = std::max(highestWhole, number);
+    }
+    for (qint64 number = highestWhole; number < std::numeric_limits<qint64>::max();) {
+        if (!used.contains(++number))
+            return number;
+    }
+    // A whole test at the top of the range: the lowest number free.
+    qint64 lowest = 1;
+    while (used.contains(lowest))
+        ++lowest;
+    return lowest;
 }
 
 } // namespace
@@ -99,9 +131,9 @@ bool PracticeLog::write(const Batch &batch)
     bool done = query.exec(QStringLiteral("BEGIN IMMEDIATE"));
     qint64 test = NotATest;
     if (done && batch.test) {
-        done = query.exec(QStringLiteral("SELECT COALESCE(MAX(test), 0) + 1 FROM practice")) && query.next();
-        test = done ? query.value(0).toLongLong() : NotATest;
-        query.finish();
+        const std::optional<qint64> number = nextTestNumber(db);
+        done = number.has_value();
+        test = number.value_or(NotATest);
     }
     for (const PracticeAnswer &answer : batch.answers) {
         done = done && query.prepare(QStringLiteral("INSERT INTO practice (%1, test) VALUES (?, ?, ?, ?, ?, ?)").arg(answerColumns()));

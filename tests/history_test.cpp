@@ -452,6 +452,44 @@ private slots:
         QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
     }
 
+    // A new test's number is one more than the highest whole test's, past
+    // the numbers other rows hold: rows numbered by text, by a fraction or
+    // at the top of the range, or a stray row under the next number, never
+    // join a new test or make two share a number.
+    void aTestsNumberIsNoStrayRowsNumber_data()
+    {
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("text") << "'x'" << 1;
+        QTest::newRow("a fraction") << "1e300" << 1;
+        QTest::newRow("the highest, stray") << "9223372036854775807" << 1;
+        QTest::newRow("the highest, whole") << "9223372036854775807" << practice::fixedtest::PositionCount;
+        QTest::newRow("a stray row after a whole test") << "2" << 1;
+    }
+    void aTestsNumberIsNoStrayRowsNumber()
+    {
+        QFETCH(QString, number);
+        QFETCH(int, rows);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        history::PracticeLog log(history);
+        const std::vector<history::PracticeAnswer> test(practice::fixedtest::PositionCount,
+                                                        {EndedAt, "66666", practice::Source::FixedTest, practice::Answer::record(16), 0.5});
+        log.storeTest(test);
+        for (int row = 0; row < rows; ++row) {
+            QVERIFY(Peek(file).exec(
+                QStringLiteral("INSERT INTO practice (answered_at, position, source, answer, cost, test) VALUES ('2026-12-17T01:00:00Z', '12345', 3, 'h00000', 0.5, %1)")
+                    .arg(number)));
+        }
+        log.storeTest(test);
+        log.storeTest(test);
+        QCOMPARE(log.waiting(), 0);
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(DISTINCT test) FROM practice WHERE answered_at = '%1'").arg(EndedAt.toString(Qt::ISODate))).toInt(), 3);
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT MAX(n) FROM (SELECT COUNT(*) AS n FROM practice GROUP BY test)")).toInt(), practice::fixedtest::PositionCount);
+        QCOMPARE(log.testScores().size(), std::size_t(rows == practice::fixedtest::PositionCount ? 4 : 3));
+    }
+
     // An answer that another program's lock keeps out waits, is counted
     // meanwhile, and is stored with the next.
     void aPracticeAnswerWaitsForALock()
