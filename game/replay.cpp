@@ -61,6 +61,8 @@ Game replay(const GameRecord &record)
 {
     Game game;
     for (const Move &move : record) {
+        if (game.isOver())
+            throw std::invalid_argument("A record goes on past its game's end.");
         if (const auto *thrown = std::get_if<RecordedThrow>(&move))
             replayThrow(game, *thrown);
         else

@@ -5,6 +5,7 @@
 #include "solver/solvertable.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace history {
 
@@ -109,7 +110,12 @@ void Recorder::analyseStored(qint64 after)
         const std::optional<StoredGame> stored = history().game(id);
         if (!stored)
             continue;
-        const std::vector<optimal::Decision> decisions = optimal::analyse(*solver, stored->record);
+        std::vector<optimal::Decision> decisions;
+        try {
+            decisions = optimal::analyse(*solver, stored->record);
+        } catch (const std::exception &) {
+            continue; // no stored row stops the analysis of the others
+        }
         if (!history().storeAnalysis(id, GameAnalysis::of(*solver, decisions))) {
             if (history().fault() == Fault::Locked)
                 QTimer::singleShot(LockedRetry, this, [this, after] { analyseStored(after); });

@@ -3,11 +3,14 @@
 #include "storedgame.h"
 
 #include "game/recordtext.h"
+#include "game/replay.h"
 #include "game/scoresheet.h"
 #include "costtext.h"
 #include "gamecolumns.h"
 
 #include <QSqlRecord>
+
+#include <stdexcept>
 
 namespace history {
 
@@ -25,6 +28,17 @@ std::optional<Number> optionalFrom(const QVariant &value)
     if (value.isNull())
         return std::nullopt;
     return value.value<Number>();
+}
+
+// A record that replays as one whole game, from the first throw to the
+// last category and no further.
+bool isWholeGame(const game::GameRecord &record)
+{
+    try {
+        return game::replay(record).isOver();
+    } catch (const std::invalid_argument &) {
+        return false;
+    }
 }
 
 } // namespace
@@ -83,7 +97,7 @@ QVariant StoredGame::value(const QString &column) const
 std::optional<StoredGame> StoredGame::fromRecord(const QSqlRecord &row)
 {
     const std::optional<game::GameRecord> record = game::recordFromText(row.value(Column::Record).toString().toStdString());
-    if (!record)
+    if (!record || !isWholeGame(*record))
         return std::nullopt;
     StoredGame game;
     game.id = row.value(Column::Id).toLongLong();

@@ -41,7 +41,8 @@ struct StoredGame {
     // not worked out yet.
     QVariant value(const QString &column) const;
     // The game from a row of the games table that has every stored column;
-    // none when its record cannot be read.
+    // none when its record cannot be read or does not replay as one whole
+    // game.
     static std::optional<StoredGame> fromRecord(const QSqlRecord &row);
 };
 

@@ -223,6 +223,27 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::replay(record));
     }
+
+    // A record ends with its game: a throw or a recording after the last
+    // category is no new game.
+    void aMoveAfterTheEndIsRefused()
+    {
+        game::Game game;
+        ScriptedFaces faces;
+        for (int row = 0; !game.isOver(); ++row) {
+            faces.add({1, 1, 1, 1, 1});
+            game.throwDice(faces);
+            while (!game.recordIn(row).recorded)
+                ++row;
+        }
+        const game::RecordedThrow thrown = std::get<game::RecordedThrow>(game.record().front());
+        for (const game::Move &after : {game::Move(thrown), game::Move(game::RecordedScore{0, 5})}) {
+            game::GameRecord record = game.record();
+            record.push_back(after);
+            QVERIFY_THROWS_EXCEPTION(std::invalid_argument, game::replay(record));
+        }
+        QCOMPARE(game::replay(game.record()).total(), game.total());
+    }
 };
 
 QTEST_APPLESS_MAIN(GameTest)

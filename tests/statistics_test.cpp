@@ -81,13 +81,20 @@ private slots:
         QVERIFY(optimalTotals_);
     }
 
-    // A past game whose record cannot be read opens no analysis, and the
-    // window says why.
+    // A past game whose record cannot be read, or goes on past the game's
+    // end, opens no analysis, and the window says why.
+    void anUnreadableRecordOpensNoAnalysis_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addRow("no record") << "'rikki'";
+        QTest::addRow("a throw after the end") << "record || ' 11111'";
+    }
     void anUnreadableRecordOpensNoAnalysis()
     {
+        QFETCH(QString, record);
         GameWindow game;
         game.playGame({6, 6, 6, 5, 5});
-        QVERIFY(exec(historyFile(game), QStringLiteral("UPDATE games SET record = 'rikki'")));
+        QVERIFY(exec(historyFile(game), QStringLiteral("UPDATE games SET record = %1").arg(record)));
         StatisticsWindow *statistics = openStatistics(game);
         auto *open = statistics->findChild<QPushButton *>(QStringLiteral("ButtonAnalyysi"));
         QVERIFY(QTest::qWaitFor([open] { return open->isEnabled(); }, TableWait));
@@ -212,17 +219,25 @@ private slots:
         QCOMPARE(game.nameDialogsSeen.size(), std::size_t(2));
     }
 
-    // Games whose records cannot be read, stored before a good one, are
-    // passed over, and the good one is analysed.
+    // Games whose records cannot be read or go on past the game's end,
+    // stored before a good one, are passed over, and the good one is
+    // analysed.
+    void anUnreadableRecordIsPassedOver_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addRow("no record") << "'rikki'";
+        QTest::addRow("a throw after the end") << "record || ' 11111'";
+    }
     void anUnreadableRecordIsPassedOver()
     {
+        QFETCH(QString, record);
         GameWindow game;
         game.playGame({6, 6, 6, 5, 5});
         const QString file = historyFile(game);
         QStringList columns{QStringLiteral("ended_at"), QStringLiteral("total"), QStringLiteral("assisted")};
         columns << history::categoryColumnNames() << QStringLiteral("bonus");
         for (int n = 0; n < 25; ++n) {
-            QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1, record) SELECT %1, 'rikki' FROM games WHERE id = 1").arg(columns.join(QLatin1Char(',')))));
+            QVERIFY(exec(file, QStringLiteral("INSERT INTO games (%1, record) SELECT %1, %2 FROM games WHERE id = 1").arg(columns.join(QLatin1Char(',')), record)));
         }
         QVERIFY(exec(file, QStringLiteral("UPDATE games SET id = 1000 WHERE id = 1")));
 
