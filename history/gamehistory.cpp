@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <optional>
+
 namespace history {
 
 namespace {
@@ -54,6 +56,43 @@ QString soundFiguresIndex(int version)
     return QStringLiteral("CREATE INDEX games_sound_figures ON games (%1) WHERE %2").arg(indexedFigures(version), soundGame());
 }
 
+QString practiceTable()
+{
+    return QStringLiteral("CREATE TABLE practice (%1)").arg(PracticeLog::columns().join(QStringLiteral(", ")));
+}
+
+// The names of a table's columns, in the file's order; none when there is no
+// such table.
+std::optional<QStringList> columnsOf(const QSqlDatabase &db, const QString &table)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        return std::nullopt;
+    QStringList names;
+    while (query.next())
+        names << query.value(1).toString();
+    return names;
+}
+
+bool hasPracticeTable(const QSqlDatabase &db)
+{
+    const std::optional<QStringList> present = columnsOf(db, QStringLiteral("practice"));
+    return present && !present->isEmpty();
+}
+
+// A table named practice that another program made before the practice's
+// step is kept, under a name of its own, beside the practice's.
+bool setAsideForeignPractice(const QSqlDatabase &db)
+{
+    if (!hasPracticeTable(db))
+        return true;
+    QString name = QStringLiteral("practice_foreign");
+    for (int n = 2; !columnsOf(db, name).value_or(QStringList()).isEmpty(); ++n)
+        name = QStringLiteral("practice_foreign_%1").arg(n);
+    return QSqlQuery(db).exec(QStringLiteral("ALTER TABLE practice RENAME TO %1").arg(name));
+}
+
 // Step n brings the schema from version n - 1 to version n, a statement or a
 // few at a time.
 std::vector<QStringList> schemaSteps()
@@ -79,7 +118,7 @@ std::vector<QStringList> schemaSteps()
         {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(7).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
          soundFiguresIndex(7)},
         // The practice's answers, in a table of their own.
-        {QStringLiteral("CREATE TABLE practice (%1)").arg(PracticeLog::columns().join(QStringLiteral(", ")))},
+        {practiceTable()},
     };
 }
 
@@ -227,15 +266,16 @@ GameHistory::Failure GameHistory::checkContents(const QSqlDatabase &db) const
     }
     if (version < PracticeSince)
         return {};
-    if (!query.exec(QStringLiteral("PRAGMA table_info(practice)")))
-        return failureOf(query.lastError());
-    present.clear();
-    while (query.next())
-        present << query.value(1).toString();
-    QStringList wanted;
-    for (const QString &column : PracticeLog::columns())
-        wanted << column.section(QLatin1Char(' '), 0, 0);
-    return present == wanted ? Failure{} : Failure{Fault::Damaged, {}};
+    // The practice's columns are read by name: more of them, or another
+    // order, is no damage, and a missing table is made when the file opens.
+    const std::optional<QStringList> practice = columnsOf(db, QStringLiteral("practice"));
+    if (!practice)
+        return failureOf(db.lastError());
+    for (const QString &column : PracticeLog::columns()) {
+        if (!practice->isEmpty() && !practice->contains(column.section(QLatin1Char(' '), 0, 0)))
+            return {Fault::Damaged, {}};
+    }
+    return {};
 }
 
 // The journal is switched to WAL only when it is not already, and the schema
@@ -271,7 +311,7 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
     query.finish();
     if (found > SchemaVersion)
         return {Fault::Newer, {}};
-    if (found == SchemaVersion)
+    if (found == SchemaVersion && hasPracticeTable(db))
         return {};
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failureOf(query.lastError());
@@ -280,9 +320,13 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
     const int version = done ? query.value(0).toInt() : 0;
     query.finish();
     for (int step = version; done && step < SchemaVersion; ++step) {
+        if (step + 1 == PracticeSince)
+            done = setAsideForeignPractice(db);
         for (const QString &statement : steps.at(static_cast<std::size_t>(step)))
             done = done && query.exec(statement);
     }
+    if (done && version == SchemaVersion && !hasPracticeTable(db))
+        done = query.exec(practiceTable());
     if (done && version < SchemaVersion)
         done = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (done && query.exec(QStringLiteral("COMMIT")))

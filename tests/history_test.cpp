@@ -512,7 +512,53 @@ private slots:
         QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM practice")).toInt(), 2);
     }
 
-    // A practice table that is not the one this version made is damage.
+    // A practice table of another shape is read by its columns' names: one
+    // more column or another order is no damage, a missing one is made
+    // again, and a table of that name that another program put in a file
+    // before the practice's step is kept beside the practice's. The
+    // player's games stay where they are.
+    void aPracticeTableOfAnotherShapeKeepsTheHistory_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("kept"); // a table whose row is kept
+        QTest::newRow("a column more") << QStringList{QStringLiteral("ALTER TABLE practice ADD COLUMN note TEXT")} << QString();
+        QTest::newRow("another order") << QStringList{QStringLiteral("ALTER TABLE practice RENAME TO old"),
+                                                       QStringLiteral("CREATE TABLE practice (test INTEGER NOT NULL, cost REAL NOT NULL, answer TEXT NOT NULL, "
+                                                                      "source INTEGER NOT NULL, position TEXT NOT NULL, answered_at TEXT NOT NULL, id INTEGER PRIMARY KEY)"),
+                                                       QStringLiteral("DROP TABLE old")}
+                                       << QString();
+        QTest::newRow("no table") << QStringList{QStringLiteral("DROP TABLE practice")} << QString();
+        QTest::newRow("another program's before version 8")
+            << QStringList{QStringLiteral("DROP TABLE practice"), QStringLiteral("CREATE TABLE practice (muistiinpano TEXT)"),
+                           QStringLiteral("INSERT INTO practice VALUES ('oma')"), QStringLiteral("PRAGMA user_version = 7")}
+            << QStringLiteral("practice_foreign");
+    }
+    void aPracticeTableOfAnotherShapeKeepsTheHistory()
+    {
+        QFETCH(QStringList, change);
+        QFETCH(QString, kept);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        {
+            GameHistory history(file);
+            QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}})));
+        }
+        for (const QString &statement : change)
+            QVERIFY2(Peek(file).exec(statement), qPrintable(statement));
+        GameHistory history(file);
+        QVERIFY(history.store(storedGame({{6, 5, 4, 3, 2}})));
+        QVERIFY2(history.setAsideFile().isEmpty(), qPrintable(history.setAsideFile()));
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 2);
+        history::PracticeLog log(history);
+        log.store({EndedAt, "12345", practice::Source::OwnGame, practice::Answer::record(14), 3.25});
+        QCOMPARE(log.waiting(), 0);
+        QCOMPARE(log.answers().size(), std::size_t(1));
+        QCOMPARE(Peek(file).value(QStringLiteral("PRAGMA user_version")).toInt(), GameHistory::SchemaVersion);
+        if (!kept.isEmpty())
+            QCOMPARE(Peek(file).value(QStringLiteral("SELECT muistiinpano FROM %1").arg(kept)).toString(), QStringLiteral("oma"));
+    }
+
+    // A practice table without a column that this version made is damage.
     void aPracticeTableNotOursIsDamage()
     {
         QTemporaryDir folder;
