@@ -40,13 +40,22 @@ int ScoreSheet::highestTotal()
 {
     static const int highest = [] {
         int total = BonusScore;
-        for (const SheetRow &row : sheetRows) {
-            if (row.score)
-                total += bestScore(row.score);
-        }
+        for (int category = 0; category < CategoryCount; ++category)
+            total += highestIn(rowOf(category));
         return total;
     }();
     return highest;
+}
+
+int ScoreSheet::highestIn(int row)
+{
+    static const std::array<int, RowCount> highest = [] {
+        std::array<int, RowCount> best{};
+        for (int category = 0; category < CategoryCount; ++category)
+            best.at(static_cast<std::size_t>(rowOf(category))) = bestScore(sheetRow(rowOf(category)).score);
+        return best;
+    }();
+    return highest.at(static_cast<std::size_t>(row));
 }
 
 bool ScoreSheet::canScore(int row, int points)

@@ -24,6 +24,8 @@ public:
     // The highest total the sheet allows: every category scored with its
     // best throw, and the bonus.
     static int highestTotal();
+    // The most that a category's row scores: its best throw.
+    static int highestIn(int row);
     // Whether some throw scores these points in the category's row.
     static bool canScore(int row, int points);
 

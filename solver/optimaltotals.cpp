@@ -42,7 +42,8 @@ std::size_t totalCount()
 }
 
 // Totals that games can give: shares and rates of games from nothing to all,
-// the shares adding up to all, each category's mean within what it scores.
+// the shares adding up to all, each category's mean within what that
+// category scores.
 bool arePossible(const TotalDistribution &totals)
 {
     const auto isShare = [](double share) { return std::isfinite(share) && share >= 0.0 && share <= 1.0; };
@@ -50,8 +51,12 @@ bool arePossible(const TotalDistribution &totals)
         return false;
     if (std::abs(std::accumulate(totals.shares.begin(), totals.shares.end(), 0.0) - 1.0) > 1e-6)
         return false;
-    return std::all_of(totals.categoryMeans.begin(), totals.categoryMeans.end(),
-                       [](double mean) { return std::isfinite(mean) && mean >= 0.0 && mean <= game::ScoreSheet::MostInOneCategory; });
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        const double mean = totals.categoryMeans.at(static_cast<std::size_t>(category));
+        if (!std::isfinite(mean) || mean < 0.0 || mean > game::ScoreSheet::highestIn(game::rowOf(category)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

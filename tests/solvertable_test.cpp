@@ -3,6 +3,8 @@
 // thread while the event loop goes on, kept in its file, read back from it
 // next time, and worked out again when the file is damaged.
 
+#include "game/scoresheet.h"
+#include "game/sheetrows.h"
 #include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
 #include "testtables.h"
@@ -136,6 +138,12 @@ private slots:
         QVERIFY(!optimal::OptimalTotals::readFile(kept, *table.solver()));
         impossible = *replayed;
         impossible.shares[100] += 0.5;
+        QVERIFY(optimal::OptimalTotals::writeFile(kept, *table.solver(), impossible));
+        QVERIFY(!optimal::OptimalTotals::readFile(kept, *table.solver()));
+        // Each category's mean within what that category scores.
+        impossible = *replayed;
+        impossible.categoryMeans.front() = game::ScoreSheet::highestIn(game::rowOf(0)) + 1;
+        QVERIFY(impossible.categoryMeans.front() <= game::ScoreSheet::MostInOneCategory);
         QVERIFY(optimal::OptimalTotals::writeFile(kept, *table.solver(), impossible));
         QVERIFY(!optimal::OptimalTotals::readFile(kept, *table.solver()));
         QVERIFY(optimal::OptimalTotals::writeFile(kept, *table.solver(), *replayed));
