@@ -3,6 +3,7 @@
 #include "pendinggames.h"
 
 #include "files/regularfile.h"
+#include "game/game.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
 #include "gamecolumns.h"
@@ -19,6 +20,18 @@ namespace history {
 namespace {
 
 const QString Suffix = QStringLiteral(".peli");
+// A file that holds no game is renamed so, and never read again.
+const QString AsideSuffix = QStringLiteral(".peli.rikki");
+
+// The longest line a game gives, with room to spare: its end and the advice
+// mark, then every turn's three throws with each die marked held, and the
+// turn's recording.
+constexpr qint64 LongestLine = 64 + game::CategoryCount * (game::Game::MaxThrows * (2 * game::DiceCount + 1) + 4);
+
+void setAside(const QString &file)
+{
+    QFile::rename(file, file.chopped(Suffix.size()) + AsideSuffix);
+}
 
 } // namespace
 
@@ -74,11 +87,17 @@ std::vector<PendingGames::Pending> PendingGames::waiting() const
     std::vector<Pending> games;
     const QFileInfoList found = QDir(folder_).entryInfoList({QLatin1Char('*') + Suffix}, QDir::Files);
     for (const QFileInfo &info : found) {
+        if (info.size() > LongestLine) {
+            setAside(info.filePath());
+            continue;
+        }
         const files::FileContents contents = files::readRegularFile(info.filePath());
         if (contents.status != files::FileContents::Status::Read)
             continue;
         if (std::optional<StoredGame> game = fromLine(contents.bytes))
             games.push_back({info.filePath(), std::move(*game)});
+        else
+            setAside(info.filePath());
     }
     std::ranges::sort(games, {}, [](const Pending &pending) { return pending.game.endedAt; });
     return games;
@@ -87,6 +106,11 @@ std::vector<PendingGames::Pending> PendingGames::waiting() const
 bool PendingGames::anyWaiting() const
 {
     return !QDir(folder_).entryList({QLatin1Char('*') + Suffix}, QDir::Files).isEmpty();
+}
+
+int PendingGames::setAsideCount() const
+{
+    return static_cast<int>(QDir(folder_).entryList({QLatin1Char('*') + AsideSuffix}, QDir::Files).size());
 }
 
 void PendingGames::remove(const QString &file) const

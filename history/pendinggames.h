@@ -32,11 +32,15 @@ public:
     // Writes the game into a file of its own; the file, or nothing when it
     // could not be written.
     std::optional<QString> keep(const StoredGame &game) const;
-    // The games waiting, the oldest first; a file that does not hold a whole
-    // game is passed over.
+    // The games waiting, the oldest first. A file longer than any game's
+    // line, or that does not hold a whole game, is set aside unread, named
+    // *.peli.rikki, and never read again; one that cannot be read now is
+    // passed over.
     std::vector<Pending> waiting() const;
     // Whether any file waits, without reading one.
     bool anyWaiting() const;
+    // The files set aside.
+    int setAsideCount() const;
     void remove(const QString &file) const;
 
     // The line that a game is kept as, and the game that a line holds.

@@ -51,6 +51,8 @@ public:
 
     // The finished games that wait to be stored.
     int waitingGames() const { return static_cast<int>(waiting_.size()); }
+    // The files among the waiting games' that held no game, set aside.
+    int setAsideKeptFiles() const { return kept_.setAsideCount(); }
 
 signals:
     // A game was stored, or stored games analysed, or a game began to wait.

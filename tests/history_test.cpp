@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
@@ -841,6 +842,31 @@ private slots:
                     QCOMPARE(fields.at(column), value.toString());
             }
         }
+    }
+
+    // A waiting game's file that is longer than any game's line, or holds no
+    // game, is set aside unread and counted; the games beside it are read.
+    void aKeptFileThatHoldsNoGameIsSetAside()
+    {
+        QTemporaryDir folder;
+        const history::PendingGames kept(folder.path());
+        QVERIFY(kept.keep(storedGame({{6, 5, 4, 3, 1}})));
+        QFile large(folder.filePath(QStringLiteral("suuri.peli")));
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(16 << 20));
+        large.close();
+        QFile junk(folder.filePath(QStringLiteral("roska.peli")));
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("ei peli\n") > 0);
+        junk.close();
+
+        for (int start = 0; start < 2; ++start) {
+            const std::vector<history::PendingGames::Pending> waiting = kept.waiting();
+            QCOMPARE(waiting.size(), std::size_t(1));
+            QCOMPARE(waiting.front().game.total, storedGame({{6, 5, 4, 3, 1}}).total);
+            QCOMPARE(kept.setAsideCount(), 2);
+        }
+        QCOMPARE(QFileInfo(folder.filePath(QStringLiteral("suuri.peli.rikki"))).size(), qint64(16 << 20));
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("roska.peli.rikki"))));
+        QVERIFY(kept.anyWaiting());
     }
 
     // A game kept waiting in a file is read back only when the file holds a

@@ -9,6 +9,7 @@
 #include "historypeek.h"
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
+#include "history/pendinggames.h"
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
@@ -174,6 +175,24 @@ private slots:
         const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
         QCOMPARE(peek(file, QStringLiteral("SELECT total FROM games")).toInt(), 64 + 6 + 6 + 6 + 5 + 5); // as playGame scores it
+    }
+
+    // Files among the waiting games' that hold no game are set aside at the
+    // start, and the statistics say how many.
+    void waitingFilesThatHoldNoGameAreCounted()
+    {
+        QTemporaryDir folder;
+        const QString pending = history::PendingGames::folderOf(folder.path() + QStringLiteral("/silmuri/games.sqlite"));
+        QVERIFY(QDir().mkpath(pending));
+        for (const char *name : {"/a.peli", "/b.peli"}) {
+            QFile junk(pending + QLatin1String(name));
+            QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("ei peli\n") > 0);
+        }
+        GameWindow game(folder.path(), folder.path());
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        QTRY_VERIFY(figure(statistics, "LabelViesti").contains(QStringLiteral("oli 2 tiedostoa, jotka eivät ole pelejä")));
+        QCOMPARE(QDir(pending).entryList({QStringLiteral("*.peli")}, QDir::Files).size(), 0);
     }
 
     // A damaged file is set aside and said so once; play goes on, and the

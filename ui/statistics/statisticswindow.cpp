@@ -377,8 +377,8 @@ QString StatisticsWindow::causeOf(const QSqlError &error) const
     return history::faultText(history::faultOf(error, history_.file()), history_.file());
 }
 
-// Games that wait to be stored, games that could not be read and rows that
-// are no game, before the figures.
+// Games that wait to be stored, files among theirs that held no game, games
+// that could not be read and rows that are no game, before the figures.
 QStringList StatisticsWindow::noticesOf(const history::Statistics &figures, const QSqlError &listError)
 {
     QStringList lines = waitingLines();
@@ -386,6 +386,9 @@ QStringList StatisticsWindow::noticesOf(const history::Statistics &figures, cons
         lines << QStringLiteral("Kaikkia pelejä ei voitu lukea. %1").arg(causeOf(figures.error));
     if (listError.isValid())
         lines << QStringLiteral("Päättyneiden pelien luetteloa ei voitu lukea. %1").arg(causeOf(listError));
+    if (const int aside = recorder_.setAsideKeptFiles(); aside > 0)
+        lines << (aside == 1 ? QStringLiteral("Odottavien pelien kansiossa oli tiedosto, joka ei ole peli; se on siirretty sivuun.")
+                             : QStringLiteral("Odottavien pelien kansiossa oli %1 tiedostoa, jotka eivät ole pelejä; ne on siirretty sivuun.").arg(aside));
     if (const auto leftOut = static_cast<int>(figures.leftOut.size()); leftOut > 0)
         lines << (leftOut == 1 ? QStringLiteral("1 rivi ohitettiin virheellisenä.") : QStringLiteral("%1 riviä ohitettiin virheellisinä.").arg(leftOut));
     if (figures.games == 0 && lines.isEmpty())
