@@ -88,6 +88,31 @@ practice::Answer answerOf(const game::Move &move)
     return practice::Answer::record(std::get<game::RecordedScore>(move).row);
 }
 
+// The history's file held with BEGIN EXCLUSIVE, as another program might,
+// while the lock lives.
+class HistoryLock {
+public:
+    explicit HistoryLock(const QString &file)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Name);
+        db.setDatabaseName(file);
+        if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("BEGIN EXCLUSIVE")))
+            qWarning("The history could not be locked.");
+    }
+    ~HistoryLock()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(Name, false);
+            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(Name);
+    }
+
+private:
+    static constexpr QLatin1StringView Name{"lock"};
+};
+
 // The practice window of a game's window, and the player's ways to use it.
 class Practice {
 public:
@@ -415,6 +440,30 @@ private slots:
         QCOMPARE(scores->rowCount(), 2);
         QCOMPARE(scores->text(0, 2), choicedisplay::points(0.0));
         QCOMPARE(scores->text(1, 2), choicedisplay::points(score));
+    }
+
+    // A test whose answers another program's lock keeps out is not told
+    // as stored: the window says that it waits, and it is stored whole with
+    // the next answer once the lock is gone.
+    void aTestThatWaitsIsNotToldAsStored()
+    {
+        GameWindow game;
+        Practice practice(game);
+        QVERIFY(practice.waitUntilReady());
+        QTest::mouseClick(practice.control<QPushButton>("ButtonTasokoe"), Qt::LeftButton);
+        const std::vector<practice::PracticePosition> &positions = practice::fixedtest::positions();
+        const QString file = historyFile(game);
+        {
+            HistoryLock lock(file);
+            for (const practice::PracticePosition &position : positions)
+                practice.answerByMouse(*position.best);
+            QVERIFY(!practice.window()->inTest());
+            QVERIFY2(practice.text("LabelLahde").contains(QStringLiteral("ei ole vielä tallennettu")), qPrintable(practice.text("LabelLahde")));
+        }
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), 0);
+        practice.next();
+        practice.answerByMouse(bestAnswer(*solver_, practice.at()));
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), practice::fixedtest::PositionCount);
     }
 
 private:

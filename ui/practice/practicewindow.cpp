@@ -352,7 +352,10 @@ void PracticeWindow::finishTest()
     dice_->setDiceVisible(false);
     throws_->showThrowsMade(0);
     throws_->showTotal(0);
-    source_->setText(QStringLiteral("Tasokoe on tehty. Tulokset näkyvät tilastoissa (F3)."));
+    // A test that could not be stored yet is not told as kept.
+    source_->setText(log_.waiting() == 0 ? QStringLiteral("Tasokoe on tehty. Tulokset näkyvät tilastoissa (F3).")
+                                         : QStringLiteral("Tasokoe on tehty, mutta sitä ei ole vielä tallennettu. Se tallennetaan, kun "
+                                                          "pelihistoriaan voi kirjoittaa, ja tulokset näkyvät sitten tilastoissa (F3)."));
     verdict_->setText(text);
     choices_->clearChoices();
     throwButton_->setEnabled(false);
