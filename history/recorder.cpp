@@ -98,8 +98,9 @@ void Recorder::openForStatistics()
 }
 
 // A few games at a time, the next few after the window has taken its input;
-// the statistics follow once all are done. A game whose record cannot be
-// read is passed over; while another program holds the file, the rest wait.
+// the statistics follow once all are done, when any was. A game whose record
+// cannot be read is passed over; while another program holds the file, the
+// rest wait.
 void Recorder::analyseStored(qint64 after)
 {
     const optimal::Solver *solver = table_.solver();
@@ -121,11 +122,14 @@ void Recorder::analyseStored(qint64 after)
                 QTimer::singleShot(LockedRetry, this, [this, after] { analyseStored(after); });
             return;
         }
+        analysedSome_ = true;
     }
-    if (static_cast<int>(unanalysed.size()) == AnalysedAtOnce)
+    if (static_cast<int>(unanalysed.size()) == AnalysedAtOnce) {
         QTimer::singleShot(0, this, [this, last = unanalysed.back()] { analyseStored(last); });
-    else
+    } else if (analysedSome_) {
+        analysedSome_ = false;
         emit changed();
+    }
 }
 
 // Each problem once a run. A passing lock is not one: the game waits and

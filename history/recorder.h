@@ -81,6 +81,7 @@ private:
     QTimer retry_;
     QString problemTold_;
     bool analysing_ = false;
+    bool analysedSome_ = false; // in this round of analyses
 };
 
 } // namespace history

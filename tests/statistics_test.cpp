@@ -10,6 +10,7 @@
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
 #include "history/pendinggames.h"
+#include "history/recorder.h"
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
@@ -32,6 +33,7 @@
 #include <QSqlQuery>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 
@@ -175,6 +177,24 @@ private slots:
         const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
         QCOMPARE(peek(file, QStringLiteral("SELECT total FROM games")).toInt(), 64 + 6 + 6 + 6 + 5 + 5); // as playGame scores it
+    }
+
+    // With every game analysed as it was stored, opening the statistics
+    // works their figures out once: the analysis, finding nothing to do,
+    // does not ask for them again.
+    void analysedGamesAreNotAnalysedAgain()
+    {
+        GameWindow game;
+        QTest::keyClick(&game.form(), Qt::Key_F2);
+        auto *advisor = game.form().findChild<AdvisorWindow *>();
+        QVERIFY(advisor && QTest::qWaitFor([advisor] { return advisor->tableReady(); }, TableWait));
+        game.playGame({6, 6, 6, 5, 5});
+        QVERIFY(!peek(historyFile(game), QStringLiteral("SELECT decisions FROM games")).isNull());
+        auto *recorder = game.form().findChild<history::Recorder *>();
+        QVERIFY(recorder);
+        QSignalSpy changed(recorder, &history::Recorder::changed);
+        QVERIFY(openStatistics(game));
+        QCOMPARE(changed.size(), 0);
     }
 
     // Files among the waiting games' that hold no game are set aside at the
