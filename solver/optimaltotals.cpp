@@ -22,6 +22,10 @@
 #include <numeric>
 #include <thread>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace optimal {
 
 namespace {
@@ -57,6 +61,20 @@ bool arePossible(const TotalDistribution &totals)
             return false;
     }
     return true;
+}
+
+// Nothing waits for the totals, so their threads (those that play the games
+// inherit it) take the smallest share of a busy processor. Not the idle
+// class: a thread of it that a busy machine never runs may hold the
+// process's memory map, and the window, which needs the map too, would wait
+// for it for seconds. On Linux the nice value is the calling thread's own.
+void yieldToOtherWork()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, 0, 19);
+#else
+    QThread::currentThread()->setPriority(QThread::LowestPriority);
+#endif
 }
 
 } // namespace
@@ -126,11 +144,12 @@ void OptimalTotals::start()
     if (worker_ || !table_.solver())
         return;
     const Solver *solver = table_.solver();
-    worker_ = QThread::create([this, solver] { work(*solver); });
+    worker_ = QThread::create([this, solver] {
+        yieldToOtherWork();
+        work(*solver);
+    });
     worker_->setParent(this);
-    // Nothing waits for it: it takes only time that nothing else wants,
-    // and the threads that play the games inherit that.
-    worker_->start(QThread::IdlePriority);
+    worker_->start();
 }
 
 // In the worker thread: the file when it holds totals made under today's
