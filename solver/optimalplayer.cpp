@@ -23,11 +23,13 @@ struct Tally {
     std::vector<long> categoryPoints = std::vector<long>(game::CategoryCount, 0);
 };
 
-void play(const Solver &solver, long games, std::uint32_t seed, Tally &tally, const std::stop_token &stop)
+void play(const Solver &solver, long games, std::uint32_t seed, Tally &tally, const std::stop_token &stop, const std::function<void()> &warmedUp)
 {
     game::RandomFaces faces(seed);
     for (long played = 0; played < games && !stop.stop_requested(); ++played) {
         const game::Game game = playBest(solver, faces);
+        if (played == 0 && warmedUp)
+            warmedUp();
         ++tally.totals.at(static_cast<std::size_t>(game.total()));
         tally.bonuses += game.sheet().bonusReached() ? 1 : 0;
         tally.yatzies += game.sheet().score(game::Row::Yatzy) != "0" ? 1 : 0;
@@ -100,7 +102,8 @@ double TotalDistribution::shareBelow(int total) const
     return below;
 }
 
-TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads, std::stop_token stop)
+TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads, std::stop_token stop,
+                               const std::function<void()> &warmedUp)
 {
     threads = std::max(1u, threads);
     std::vector<Tally> tallies(threads);
@@ -108,7 +111,7 @@ TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t s
         std::vector<std::jthread> workers;
         for (unsigned thread = 0; thread < threads; ++thread) {
             const long share = games / threads + (static_cast<long>(thread) < games % threads ? 1 : 0);
-            workers.emplace_back([&solver, share, seed, thread, &tallies, &stop] { play(solver, share, seed + thread, tallies[thread], stop); });
+            workers.emplace_back([&solver, share, seed, thread, &tallies, &stop, &warmedUp] { play(solver, share, seed + thread, tallies[thread], stop, warmedUp); });
         }
     }
     if (stop.stop_requested())

@@ -7,6 +7,7 @@
 #include "solver.h"
 
 #include <cstdint>
+#include <functional>
 #include <stop_token>
 #include <vector>
 
@@ -35,8 +36,10 @@ struct TotalDistribution {
 };
 
 // Plays the games on the threads given, each thread with its own dice from
-// the seed. A stop asked for meanwhile ends the games within one each and
-// throws Solver::Stopped.
-TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads, std::stop_token stop = {});
+// the seed; each thread calls warmedUp, when given, once its first game has
+// taken the memory its games need. A stop asked for meanwhile ends the games
+// within one each and throws Solver::Stopped.
+TotalDistribution simulateBest(const Solver &solver, long games, std::uint32_t seed, unsigned threads, std::stop_token stop = {},
+                               const std::function<void()> &warmedUp = {});
 
 } // namespace optimal

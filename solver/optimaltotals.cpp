@@ -63,11 +63,12 @@ bool arePossible(const TotalDistribution &totals)
     return true;
 }
 
-// Nothing waits for the totals, so their threads (those that play the games
-// inherit it) take the smallest share of a busy processor. Not the idle
-// class: a thread of it that a busy machine never runs may hold the
-// process's memory map, and the window, which needs the map too, would wait
-// for it for seconds. On Linux the nice value is the calling thread's own.
+// Nothing waits for the totals, so the threads that play the games take the
+// smallest share of a busy processor, once their first game has taken the
+// memory the games need. Not the idle class: a thread of it that a busy
+// machine never runs may hold the process's memory map, and the window,
+// which needs the map too, would wait for it for seconds. On Linux the nice
+// value is the calling thread's own.
 void yieldToOtherWork()
 {
 #ifdef Q_OS_LINUX
@@ -144,10 +145,7 @@ void OptimalTotals::start()
     if (worker_ || !table_.solver())
         return;
     const Solver *solver = table_.solver();
-    worker_ = QThread::create([this, solver] {
-        yieldToOtherWork();
-        work(*solver);
-    });
+    worker_ = QThread::create([this, solver] { work(*solver); });
     worker_->setParent(this);
     worker_->start();
 }
@@ -159,7 +157,7 @@ void OptimalTotals::work(const Solver &solver)
     std::optional<TotalDistribution> totals = readFile(file_, solver);
     if (!totals) {
         try {
-            totals = simulateBest(solver, games_, Seed, std::max(1u, std::thread::hardware_concurrency()), stop_.get_token());
+            totals = simulateBest(solver, games_, Seed, std::max(1u, std::thread::hardware_concurrency()), stop_.get_token(), yieldToOtherWork);
         } catch (const Solver::Stopped &) {
             return;
         }
