@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history's benchmark: fills a history in a temporary folder with many
-// games, each a real game of random dice played by a simple rule, then times
+// games, each a real game of random dice played by a simple rule and stored
+// with an analysis, as a player's games are, then times
 // how long the statistics window takes to open and show its figures, and to
 // show its pictures. Prints the lines
 //   games <n>
 //   bytes-per-game <database size / n, after the journal is copied back>
 //   open-ms <from creating the window to its first page painted>
 //   pictures-ms <from choosing the pictures to them painted>
+//   all-games-ms <from choosing all games to their figures painted>
 //   practice-open-ms <from creating the practice window, the solver's
 //       table at hand, to its first position painted: the latest games
 //       analysed for their costliest decisions>
@@ -17,11 +19,14 @@
 #include "game/randomfaces.h"
 #include "game/sheetrows.h"
 #include "history/gamehistory.h"
+#include "history/gamekind.h"
+#include "solver/analysis.h"
 #include "solver/solvertable.h"
 #include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -69,6 +74,20 @@ game::Game playedGame(game::FaceSource &faces)
     return game;
 }
 
+// An analysis as the game stores it, with made-up figures: points given
+// away over 40 decisions, spread evenly over every category's first hold,
+// second hold and recording, and some luck.
+void analyseAsMadeUp(history::StoredGame &stored, std::mt19937 &random)
+{
+    stored.givenAway = std::uniform_real_distribution<double>(5.0, 60.0)(random);
+    stored.decisions = 40;
+    stored.luck = std::uniform_real_distribution<double>(-40.0, 40.0)(random);
+    const double each = *stored.givenAway / (3.0 * game::CategoryCount);
+    optimal::CostsByCategory costs{};
+    costs.fill({each, each, each});
+    stored.givenByCategory = costs;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -86,12 +105,10 @@ int main(int argc, char *argv[])
         QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA synchronous = OFF")); // only to fill it quickly
         game::RandomFaces faces(12345);
         std::mt19937 random(7);
-        std::uniform_real_distribution<double> givenAway(5.0, 60.0);
         const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-games);
         for (int n = 0; n < games; ++n) {
             history::StoredGame stored = history::StoredGame::of(playedGame(faces), start.addSecs(n * 600));
-            stored.givenAway = givenAway(random);
-            stored.decisions = 40;
+            analyseAsMadeUp(stored, random);
             if (!history.store(stored)) {
                 std::fprintf(stderr, "%s\n", qPrintable(history.problem()));
                 return 1;
@@ -127,6 +144,12 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     window.repaint();
     std::printf("pictures-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    auto *kind = window.findChild<QComboBox *>(QStringLiteral("ValintaPelit"));
+    clock.restart();
+    kind->setCurrentIndex(kind->findData(QVariant::fromValue(history::GameKind::All)));
+    QCoreApplication::processEvents();
+    window.repaint();
+    std::printf("all-games-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     if (argc > 2)
         window.grab().save(QString::fromLocal8Bit(argv[2]));
 
