@@ -2,11 +2,9 @@
 
 #include "costtext.h"
 
-#include "game/scoresheet.h"
+#include "storedcosts.h"
 
 #include <QStringList>
-
-#include <cmath>
 
 namespace history {
 
@@ -18,8 +16,7 @@ std::optional<double> costFrom(const QString &text)
 {
     bool ok = false;
     const double cost = text.toDouble(&ok);
-    // A cost below nothing is rounding, as small as the decimals kept.
-    if (!ok || !std::isfinite(cost) || cost < -optimal::LeastCost || cost > game::ScoreSheet::highestTotal())
+    if (!ok)
         return std::nullopt;
     return cost;
 }
@@ -55,6 +52,8 @@ std::optional<optimal::CostsByCategory> costsFromText(const QString &text)
             return std::nullopt;
         costs[category] = {*first, *second, *recording};
     }
+    if (!areCosts(costs))
+        return std::nullopt;
     return costs;
 }
 

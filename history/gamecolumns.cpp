@@ -34,8 +34,10 @@ std::vector<GameColumn> columnsInOrder()
         // before, when it is analysed again.
         {Column::Luck, QStringLiteral("REAL"), 6, QStringLiteral("Tuuri")},
         // Where the points given away went, category by category: in the
-        // first hold, the second, and the recording.
-        {Column::GivenByCategory, QStringLiteral("TEXT"), 7, QStringLiteral("Annettu pois luokittain")},
+        // first hold, the second, and the recording. Kept as text until
+        // version 9, and declared so in the files made before it: SQLite
+        // keeps a blob as it is in a column of either type.
+        {Column::GivenByCategory, QStringLiteral("BLOB"), 7, QStringLiteral("Annettu pois luokittain")},
     };
     for (const game::SheetRow &row : game::sheetRows) {
         if (row.category)

@@ -19,7 +19,7 @@ inline const QString Assisted = QStringLiteral("assisted"); // 0 or 1
 inline const QString GivenAway = QStringLiteral("given_away");
 inline const QString Decisions = QStringLiteral("decisions");
 inline const QString Luck = QStringLiteral("luck"); // what the dice gave against the start's expected total
-inline const QString GivenByCategory = QStringLiteral("given_by_category"); // as costtext writes it
+inline const QString GivenByCategory = QStringLiteral("given_by_category"); // as storedcosts writes it
 inline const QString Bonus = QStringLiteral("bonus");
 inline const QString Record = QStringLiteral("record"); // the game's moves as text
 } // namespace Column

@@ -7,6 +7,7 @@
 #include "gamecolumns.h"
 #include "practicelog.h"
 #include "soundgame.h"
+#include "storedcosts.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,8 @@ namespace {
 
 // The schema version that made the practice table.
 constexpr int PracticeSince = 8;
+// The schema version that stored the costs by category as numbers.
+constexpr int CostsAsNumbersSince = 9;
 
 // The columns that a schema version added, each with its declaration.
 QStringList columnsSince(int version)
@@ -119,7 +122,32 @@ std::vector<QStringList> schemaSteps()
          soundFiguresIndex(7)},
         // The practice's answers, in a table of their own.
         {practiceTable()},
+        // The costs by category as numbers, which storeCostsAsNumbers()
+        // writes in place of their text.
+        {},
     };
+}
+
+// Each game's costs by category, kept as text before, as the numbers they
+// are; a text that holds no costs is taken away, and the game analysed
+// again.
+bool storeCostsAsNumbers(const QSqlDatabase &db)
+{
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT %1, %2 FROM games WHERE typeof(%2) = 'text'").arg(Column::Id, Column::GivenByCategory)))
+        return false;
+    QSqlQuery write(db);
+    if (!write.prepare(QStringLiteral("UPDATE games SET %1 = ? WHERE %2 = ?").arg(Column::GivenByCategory, Column::Id)))
+        return false;
+    while (read.next()) {
+        const std::optional<optimal::CostsByCategory> costs = costsFromText(read.value(1).toString());
+        write.addBindValue(costs ? QVariant(storedCosts(*costs)) : QVariant(QMetaType::fromType<QByteArray>()));
+        write.addBindValue(read.value(0));
+        if (!write.exec())
+            return false;
+    }
+    return !read.lastError().isValid();
 }
 
 QString connectionName(const GameHistory *history)
@@ -324,6 +352,8 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
             done = setAsideForeignPractice(db);
         for (const QString &statement : steps.at(static_cast<std::size_t>(step)))
             done = done && query.exec(statement);
+        if (step + 1 == CostsAsNumbersSince)
+            done = done && storeCostsAsNumbers(db);
     }
     if (done && version == SchemaVersion && !hasPracticeTable(db))
         done = query.exec(practiceTable());
@@ -443,7 +473,7 @@ bool GameHistory::storeAnalysis(qint64 id, const GameAnalysis &analysis)
     query.addBindValue(analysis.givenAway);
     query.addBindValue(analysis.decisions);
     query.addBindValue(analysis.luck);
-    query.addBindValue(costsText(analysis.givenByCategory));
+    query.addBindValue(storedCosts(analysis.givenByCategory));
     query.addBindValue(id);
     if (query.exec())
         return true;

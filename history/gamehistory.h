@@ -32,7 +32,7 @@ namespace history {
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 8;
+    static constexpr int SchemaVersion = 9;
     // How long a step waits for another program's lock before it gives up.
     static constexpr int LockWait = 40; // milliseconds
 

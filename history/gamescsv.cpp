@@ -2,7 +2,9 @@
 
 #include "gamescsv.h"
 
+#include "costtext.h"
 #include "gamecolumns.h"
+#include "storedcosts.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -23,6 +25,15 @@ QByteArray text(const QVariant &value)
     if (value.typeId() == QMetaType::QByteArray)
         return value.toByteArray();
     return value.toString().toUtf8();
+}
+
+// The costs by category as their text, as the history kept them before it
+// stored numbers; any other value as it is.
+QByteArray costsField(const QVariant &value)
+{
+    if (const std::optional<optimal::CostsByCategory> costs = costsFromStored(value))
+        return costsText(*costs).toUtf8();
+    return text(value);
 }
 
 QByteArray record(const QList<QByteArray> &fields)
@@ -58,7 +69,7 @@ std::variant<QByteArray, QSqlError> gamesCsv(const QSqlDatabase &database)
     while (query.next()) {
         QList<QByteArray> fields;
         for (int column = 0; column < names.size(); ++column)
-            fields << text(query.value(column));
+            fields << (names.at(column) == Column::GivenByCategory ? costsField(query.value(column)) : text(query.value(column)));
         csv += record(fields);
     }
     if (query.lastError().isValid())

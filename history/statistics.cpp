@@ -4,9 +4,9 @@
 
 #include "game/game.h"
 #include "game/scoresheet.h"
-#include "costtext.h"
 #include "gamecolumns.h"
 #include "soundgame.h"
+#include "storedcosts.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -63,14 +63,13 @@ std::optional<double> luckOf(const QVariant &value)
     return luck;
 }
 
-// A game's points given away by category, when the text is one and adds up
-// to the points the game gave away, to the rounding of its decimals.
-std::optional<optimal::CostsByCategory> breakdownOf(const QVariant &text, double givenAway)
+// A game's points given away by category, when the value holds them and
+// they add up to the points the game gave away, to the rounding of the
+// decimals that the history kept before it stored numbers.
+std::optional<optimal::CostsByCategory> breakdownOf(const QVariant &stored, double givenAway)
 {
     constexpr double Rounding = 0.01;
-    if (text.isNull())
-        return std::nullopt;
-    const std::optional<optimal::CostsByCategory> costs = costsFromText(text.toString());
+    const std::optional<optimal::CostsByCategory> costs = costsFromStored(stored);
     if (!costs)
         return std::nullopt;
     double sum = 0.0;

@@ -5,8 +5,8 @@
 #include "game/recordtext.h"
 #include "game/replay.h"
 #include "game/scoresheet.h"
-#include "costtext.h"
 #include "gamecolumns.h"
+#include "storedcosts.h"
 
 #include <QSqlRecord>
 
@@ -83,7 +83,7 @@ QVariant StoredGame::value(const QString &column) const
     if (column == Column::Luck)
         return optionalValue(luck);
     if (column == Column::GivenByCategory)
-        return givenByCategory ? QVariant(costsText(*givenByCategory)) : QVariant(QMetaType::fromType<QString>());
+        return givenByCategory ? QVariant(storedCosts(*givenByCategory)) : QVariant(QMetaType::fromType<QByteArray>());
     if (column == Column::Bonus)
         return bonus;
     if (column == Column::Record)
@@ -107,7 +107,7 @@ std::optional<StoredGame> StoredGame::fromRecord(const QSqlRecord &row)
     game.givenAway = optionalFrom<double>(row.value(Column::GivenAway));
     game.decisions = optionalFrom<int>(row.value(Column::Decisions));
     game.luck = optionalFrom<double>(row.value(Column::Luck));
-    game.givenByCategory = costsFromText(row.value(Column::GivenByCategory).toString());
+    game.givenByCategory = costsFromStored(row.value(Column::GivenByCategory));
     const QStringList categories = categoryColumnNames();
     for (qsizetype category = 0; category < categories.size(); ++category)
         game.scores.at(static_cast<std::size_t>(category)) = row.value(categories.at(category)).toInt();

@@ -7,6 +7,7 @@
 #include "filebytes.h"
 #include "game/game.h"
 #include "game/recordtext.h"
+#include "game/scoresheet.h"
 #include "history/costtext.h"
 #include "history/gamehistory.h"
 #include "history/gamecolumns.h"
@@ -14,6 +15,7 @@
 #include "history/pendinggames.h"
 #include "history/practicelog.h"
 #include "history/statistics.h"
+#include "history/storedcosts.h"
 #include "practice/fixedtest.h"
 #include "scriptedfaces.h"
 #include "smallfilesystem.h"
@@ -28,7 +30,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <cmath>
 #include <numeric>
 
 using history::GameHistory;
@@ -389,6 +393,79 @@ private slots:
         QCOMPARE(history.game(1)->luck, std::optional(-12.25));
         QCOMPARE(history.game(1)->givenByCategory->at(14).secondHold, 2.0);
         QVERIFY(history.store(storedGame({{1, 1, 1, 1, 1}})));
+    }
+
+    // The costs by category that a history of version 8 kept as text are
+    // read back as the numbers they were; a text that holds none is taken
+    // away, so that its game is analysed again.
+    void costsKeptAsTextAreCarriedForwardAsNumbers()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        optimal::CostsByCategory costs{};
+        costs[2] = {0.125, 1.5, 0.0};
+        costs[14] = {0.0, 0.0, 50.0};
+        {
+            GameHistory history(file);
+            for (int n = 0; n < 2; ++n) {
+                StoredGame game = storedGame({{6, 5, 4, 3, 1}}, 51.625, 40);
+                game.luck = 2.5;
+                game.givenByCategory = costs;
+                QVERIFY(history.store(game));
+            }
+        }
+        {
+            Peek peek(file);
+            QVERIFY(peek.exec(QStringLiteral("UPDATE games SET given_by_category = '%1' WHERE id = 1").arg(history::costsText(costs))));
+            QVERIFY(peek.exec(QStringLiteral("UPDATE games SET given_by_category = '1/2/3' WHERE id = 2")));
+            QVERIFY(peek.exec(QStringLiteral("PRAGMA user_version = 8")));
+        }
+
+        GameHistory history(file);
+        QVERIFY(history.open());
+        QCOMPARE(Peek(file).value(QStringLiteral("PRAGMA user_version")).toInt(), GameHistory::SchemaVersion);
+        QCOMPARE(Peek(file).value(QStringLiteral("SELECT typeof(given_by_category) FROM games WHERE id = 1")).toString(), QStringLiteral("blob"));
+        const std::optional<StoredGame> read = history.game(1);
+        QVERIFY(read && read->givenByCategory);
+        QCOMPARE(read->givenByCategory->at(2).secondHold, 1.5);
+        QCOMPARE(read->givenByCategory->at(14).recording, 50.0);
+        QCOMPARE(history.unanalysed(10), std::vector<qint64>{2});
+        QCOMPARE(history::Statistics::of(history.database()).gamesBrokenDown, 1);
+    }
+
+    // Stored costs are read back as written; a value that holds no costs
+    // gives none.
+    void theCostsByCategoryAsNumbers_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("read");
+        optimal::CostsByCategory costs{};
+        costs[7] = {0.375, 2.0, 11.0};
+        const QByteArray written = history::storedCosts(costs);
+        const auto withFirst = [&written](double cost) {
+            QByteArray changed = written;
+            qToLittleEndian(cost, changed.data());
+            return QVariant(changed);
+        };
+        QTest::addRow("as written") << QVariant(written) << true;
+        QTest::addRow("nothing") << QVariant(QMetaType::fromType<QByteArray>()) << false;
+        QTest::addRow("as text") << QVariant(history::costsText(costs)) << false;
+        QTest::addRow("one number short") << QVariant(written.chopped(8)) << false;
+        QTest::addRow("one number more") << QVariant(written + QByteArray(8, 0)) << false;
+        QTest::addRow("nan") << withFirst(std::nan("")) << false;
+        QTest::addRow("infinite") << withFirst(HUGE_VAL) << false;
+        QTest::addRow("below nothing") << withFirst(-3.0) << false;
+        QTest::addRow("more than a game has") << withFirst(game::ScoreSheet::highestTotal() + 1.0) << false;
+    }
+
+    void theCostsByCategoryAsNumbers()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, read);
+        const std::optional<optimal::CostsByCategory> costs = history::costsFromStored(stored);
+        QCOMPARE(costs.has_value(), read);
+        if (read)
+            QCOMPARE(history::storedCosts(*costs), stored.toByteArray());
     }
 
     // Practice answers read back in the order given; a fixed test counts
@@ -797,8 +874,14 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("games.sqlite"));
         GameHistory history(file);
-        for (int n = 0; n < 9; ++n)
-            QVERIFY(history.store(storedGame({{6, 5, 4, 3, 1}, {2, 2, 2, 5, 5}}, n % 2 ? std::optional(n * 1.125) : std::nullopt, 40)));
+        for (int n = 0; n < 9; ++n) {
+            StoredGame game = storedGame({{6, 5, 4, 3, 1}, {2, 2, 2, 5, 5}}, n % 2 ? std::optional(n * 1.125) : std::nullopt, 40);
+            if (n % 2) {
+                game.givenByCategory = optimal::CostsByCategory{};
+                game.givenByCategory->at(static_cast<std::size_t>(n)) = {n * 0.125, 0.0, n * 1.0};
+            }
+            QVERIFY(history.store(game));
+        }
         QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET ended_at = 'a,b' WHERE id = 2")));
         QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET record = 'sanoi \"hei\", ja' WHERE id = 4")));
         QVERIFY(Peek(file).exec(QStringLiteral("UPDATE games SET ended_at = 'rivi' || char(13, 10) || 'toinen' || char(10) WHERE id = 6")));
@@ -836,6 +919,8 @@ private slots:
                 const QVariant value = stored.value(column);
                 if (value.isNull())
                     QVERIFY(fields.at(column).isEmpty());
+                else if (history::columnNames().at(column) == history::Column::GivenByCategory)
+                    QCOMPARE(history::costsText(*history::costsFromText(fields.at(column))), history::costsText(*history::costsFromStored(value)));
                 else if (value.typeId() == QMetaType::Double)
                     QCOMPARE(fields.at(column).toDouble(), value.toDouble());
                 else
