@@ -12,6 +12,12 @@
 //   practice-open-ms <from creating the practice window, the solver's
 //       table at hand, to its first position painted: the latest games
 //       analysed for their costliest decisions>
+// then, with 100 000 practice answers and 2 000 fixed tests stored beside
+// the games,
+//   answers-open-ms <the practice window again, its answers read back>
+//   tests-open-ms <the statistics window again, every test's score read>
+// and for each window opened, the longest time the window's thread did not
+// take input (…-gap-ms).
 // history-bench [GAMES [PICTURE.png]]   (default 100 000 games; the
 // window's pictures saved when a file is named)
 
@@ -20,6 +26,8 @@
 #include "game/sheetrows.h"
 #include "history/gamehistory.h"
 #include "history/gamekind.h"
+#include "history/practicelog.h"
+#include "practice/fixedtest.h"
 #include "solver/analysis.h"
 #include "solver/solvertable.h"
 #include "ui/practice/practicewindow.h"
@@ -33,8 +41,10 @@
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
+#include <memory>
 #include <random>
 
 namespace {
@@ -88,6 +98,71 @@ void analyseAsMadeUp(history::StoredGame &stored, std::mt19937 &random)
     stored.givenByCategory = costs;
 }
 
+// The longest time between two turns of the window's event loop while it
+// runs, which is what the player feels as the window not answering.
+class GapWatch {
+public:
+    GapWatch()
+    {
+        QObject::connect(&tick_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, since_.nsecsElapsed());
+            since_.restart();
+        });
+        since_.start();
+        tick_.start(1);
+    }
+    double longestMs() const { return static_cast<double>(std::max(longest_, since_.nsecsElapsed())) / 1e6; }
+
+private:
+    QTimer tick_;
+    QElapsedTimer since_;
+    qint64 longest_ = 0;
+};
+
+// Runs the event loop until the window is done, as a player waits for it.
+template <typename Done>
+void waitUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
+void printMs(const char *name, const QElapsedTimer &clock)
+{
+    std::printf("%s %.1f\n", name, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
+
+// Practice answers and whole fixed tests as the practice stores them, at
+// positions of the stored games: after the first throw of each turn.
+void storePractice(history::GameHistory &history, int answers, int tests)
+{
+    QSqlQuery(history.database()).exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    std::vector<std::string> positions;
+    QSqlQuery records(history.database());
+    records.exec(QStringLiteral("SELECT record FROM games ORDER BY id LIMIT 4000"));
+    while (records.next()) {
+        const QStringList turns = records.value(0).toString().split(QLatin1Char(' '));
+        for (qsizetype turn = 1; turn < turns.size(); turn += 2)
+            positions.push_back(QStringList(turns.mid(0, turn)).join(QLatin1Char(' ')).toStdString());
+    }
+    std::mt19937 random(11);
+    history::PracticeLog log(history);
+    const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-400);
+    for (int n = 0; n < answers; ++n) {
+        const std::string &position = positions[static_cast<std::size_t>(n) % positions.size()];
+        log.store({start.addSecs(n * 60), position, practice::Source::TypicalPlayer, practice::Answer::hold({}),
+                   std::uniform_real_distribution<double>(0.0, 3.0)(random)});
+    }
+    const std::vector<practice::PracticePosition> &fixed = practice::fixedtest::positions();
+    for (int test = 0; test < tests; ++test) {
+        std::vector<history::PracticeAnswer> given;
+        for (const practice::PracticePosition &position : fixed)
+            given.push_back({start.addSecs(test * 3600), position.record, practice::Source::FixedTest, *position.best,
+                             std::uniform_real_distribution<double>(0.0, 2.0)(random)});
+        log.storeTest(given);
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,11 +200,14 @@ int main(int argc, char *argv[])
     recorder.history().open();
     std::printf("check-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     clock.restart();
+    auto gaps = std::make_unique<GapWatch>();
     StatisticsWindow window(recorder, table);
     window.show();
-    QCoreApplication::processEvents();
+    waitUntil([&window] { return !window.isReading(); });
     window.repaint();
-    std::printf("open-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    printMs("open-ms", clock);
+    std::printf("open-gap-ms %.1f\n", gaps->longestMs());
+    gaps.reset();
 
     auto *tabs = window.findChild<QTabWidget *>();
     const int pictures = [tabs] {
@@ -146,10 +224,12 @@ int main(int argc, char *argv[])
     std::printf("pictures-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     auto *kind = window.findChild<QComboBox *>(QStringLiteral("ValintaPelit"));
     clock.restart();
+    gaps = std::make_unique<GapWatch>();
     kind->setCurrentIndex(kind->findData(QVariant::fromValue(history::GameKind::All)));
-    QCoreApplication::processEvents();
+    waitUntil([&window] { return !window.isReading(); });
     window.repaint();
     std::printf("all-games-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    std::printf("all-games-gap-ms %.1f\n", gaps->longestMs());
     if (argc > 2)
         window.grab().save(QString::fromLocal8Bit(argv[2]));
 
@@ -164,5 +244,36 @@ int main(int argc, char *argv[])
     QCoreApplication::processEvents();
     practice.repaint();
     std::printf("practice-open-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+
+    {
+        history::GameHistory filling(file);
+        if (!filling.open()) {
+            std::fprintf(stderr, "%s\n", qPrintable(filling.problem()));
+            return 1;
+        }
+        storePractice(filling, 100000, 2000);
+        history::PracticeLog stored(filling);
+        std::printf("answers %zu\ntests %zu\n", stored.answers().size(), stored.testScores().size());
+    }
+    {
+        GapWatch gaps;
+        clock.restart();
+        PracticeWindow answered(recorder, table);
+        answered.show();
+        QCoreApplication::processEvents();
+        answered.repaint();
+        printMs("answers-open-ms", clock);
+        std::printf("answers-open-gap-ms %.1f\n", gaps.longestMs());
+    }
+    {
+        GapWatch gaps;
+        clock.restart();
+        StatisticsWindow tested(recorder, table);
+        tested.show();
+        waitUntil([&tested] { return !tested.isReading(); });
+        tested.repaint();
+        printMs("tests-open-ms", clock);
+        std::printf("tests-open-gap-ms %.1f\n", gaps.longestMs());
+    }
     return 0;
 }

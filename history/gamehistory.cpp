@@ -188,6 +188,14 @@ QSqlDatabase GameHistory::database() const
     return QSqlDatabase::database(connection_, false);
 }
 
+QSqlDatabase GameHistory::readingConnection(const QString &file, const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setDatabaseName(file);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + connectOptions());
+    return db;
+}
+
 GameHistory::Failure GameHistory::failureOf(const QSqlError &error) const
 {
     return {faultOf(error, file_), error.databaseText()};
@@ -251,9 +259,7 @@ GameHistory::Failure GameHistory::check() const
     const QString name = connection_ + QStringLiteral("-check");
     Failure failure;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file_);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + connectOptions());
+        QSqlDatabase db = readingConnection(file_, name);
         // One read transaction, so that the version and the schema are seen
         // as one copy of the game left them, not halfway through a step.
         failure = db.open() && db.transaction() ? checkContents(db) : failureOf(db.lastError());

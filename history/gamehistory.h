@@ -77,6 +77,10 @@ public:
 
     // The open database, for the statistics' own queries.
     QSqlDatabase database() const;
+    // A read-only connection of the given name to the file, not yet open,
+    // for a reading on a thread of its own; it waits for another program's
+    // lock as the history's own does.
+    static QSqlDatabase readingConnection(const QString &file, const QString &name);
     const QString &file() const { return file_; }
 
 private:

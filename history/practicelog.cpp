@@ -15,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 namespace history {
 
@@ -22,10 +23,27 @@ namespace {
 
 constexpr int NotATest = 0;
 
+// Whether each position read so far is one the rules allow: the same
+// positions come again and again (a test's fifty in every test), and
+// replaying each of them once is enough.
+class KnownPositions {
+public:
+    bool allows(const std::string &position)
+    {
+        const auto [known, added] = allowed_.try_emplace(position, false);
+        if (added)
+            known->second = practice::gameAt(position).has_value();
+        return known->second;
+    }
+
+private:
+    std::unordered_map<std::string, bool> allowed_;
+};
+
 // A row's figures as SQLite stored them: a position the rules allow, a
 // source the program writes, an answer, and a cost that some decision can
 // give away.
-std::optional<PracticeAnswer> answerOf(const QSqlQuery &row)
+std::optional<PracticeAnswer> answerOf(const QSqlQuery &row, KnownPositions &positions)
 {
     PracticeAnswer answer;
     answer.answeredAt = QDateTime::fromString(row.value(0).toString(), Qt::ISODate);
@@ -37,7 +55,7 @@ std::optional<PracticeAnswer> answerOf(const QSqlQuery &row)
     const QVariant cost = row.value(4);
     const bool number = cost.typeId() == QMetaType::Double || cost.typeId() == QMetaType::LongLong || cost.typeId() == QMetaType::Int;
     answer.cost = cost.toDouble();
-    if (!answer.answeredAt.isValid() || !practice::gameAt(answer.position) || !whole || source < static_cast<int>(practice::Source::OwnGame) ||
+    if (!answer.answeredAt.isValid() || !positions.allows(answer.position) || !whole || source < static_cast<int>(practice::Source::OwnGame) ||
         source > static_cast<int>(practice::Source::FixedTest) || !given || !number || !std::isfinite(answer.cost) || answer.cost < 0.0 ||
         answer.cost > game::ScoreSheet::highestTotal())
         return std::nullopt;
@@ -161,8 +179,9 @@ std::vector<PracticeAnswer> PracticeLog::answers()
         QSqlQuery query(history_.database());
         query.setForwardOnly(true);
         if (query.exec(QStringLiteral("SELECT %1 FROM practice WHERE test = %2 ORDER BY id").arg(answerColumns()).arg(NotATest))) {
+            KnownPositions positions;
             while (query.next()) {
-                if (std::optional<PracticeAnswer> answer = answerOf(query))
+                if (std::optional<PracticeAnswer> answer = answerOf(query, positions))
                     answers.push_back(std::move(*answer));
             }
         }
@@ -177,10 +196,15 @@ std::vector<PracticeAnswer> PracticeLog::answers()
 std::vector<TestScore> PracticeLog::testScores()
 {
     storeWaiting();
-    std::vector<TestScore> scores;
     if (!history_.open())
-        return scores;
-    QSqlQuery query(history_.database());
+        return {};
+    return testScoresIn(history_.database());
+}
+
+std::vector<TestScore> PracticeLog::testScoresIn(const QSqlDatabase &db)
+{
+    std::vector<TestScore> scores;
+    QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1, test FROM practice WHERE test <> %2 ORDER BY test, id").arg(answerColumns()).arg(NotATest)))
         return scores;
@@ -191,9 +215,10 @@ std::vector<TestScore> PracticeLog::testScores()
         QDateTime last;
     };
     std::map<qint64, Taken> tests;
+    KnownPositions positions;
     while (query.next()) {
         Taken &taken = tests[query.value(5).toLongLong()];
-        const std::optional<PracticeAnswer> answer = answerOf(query);
+        const std::optional<PracticeAnswer> answer = answerOf(query, positions);
         ++taken.answers;
         taken.sound = taken.sound && answer;
         if (answer) {

@@ -58,6 +58,9 @@ public:
     // Every fixed test taken whole, in the order taken; a test with a row
     // that holds no answer is left out.
     std::vector<TestScore> testScores();
+    // The same from a connection of the caller's, which may be on another
+    // thread; the tests that wait to be stored are not among them.
+    static std::vector<TestScore> testScoresIn(const QSqlDatabase &db);
     // The records of the latest games, the latest first.
     std::vector<game::GameRecord> latestRecords(int most);
 

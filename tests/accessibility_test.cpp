@@ -127,7 +127,7 @@ private slots:
         for (QWidget *window : std::initializer_list<QWidget *>{&game.form(), advisor, statistics, practice})
             QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
 
-        QCOMPARE(name(statistics->findChild<QLabel *>(QStringLiteral("LukuPelit"))), QStringLiteral("Pelattuja pelejä: 0"));
+        QTRY_COMPARE(name(statistics->findChild<QLabel *>(QStringLiteral("LukuPelit"))), QStringLiteral("Pelattuja pelejä: 0"));
 
         QApplication::setActiveWindow(statistics);
         auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));

@@ -437,7 +437,7 @@ private slots:
         auto *statistics = game.form().findChild<StatisticsWindow *>();
         QVERIFY(statistics && QTest::qWaitForWindowExposed(statistics));
         auto *scores = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoTasokoe"));
-        QCOMPARE(scores->rowCount(), 2);
+        QTRY_COMPARE(scores->rowCount(), 2);
         QCOMPARE(scores->text(0, 2), choicedisplay::points(0.0));
         QCOMPARE(scores->text(1, 2), choicedisplay::points(score));
     }

@@ -41,11 +41,15 @@ namespace {
 
 constexpr int TableWait = 180000; // milliseconds: the sanitizers' build works the solver's table out slowly
 
+// Opens the statistics and waits, as a player does, for their figures.
 StatisticsWindow *openStatistics(GameWindow &game)
 {
     QApplication::setActiveWindow(&game.form());
     QTest::keyClick(&game.form(), Qt::Key_F3);
-    return game.form().findChild<StatisticsWindow *>();
+    auto *statistics = game.form().findChild<StatisticsWindow *>();
+    if (statistics && !QTest::qWaitFor([statistics] { return !statistics->isReading(); }))
+        return nullptr;
+    return statistics;
 }
 
 QString figure(StatisticsWindow *statistics, const char *name)
@@ -65,11 +69,16 @@ bool exec(const QString &file, const QString &sql)
     return done;
 }
 
-// Waits until every stored game has been analysed.
-bool everyGameAnalysed(const QString &file)
+// Waits until every stored game has been analysed, and the window shows
+// the figures of the analyses.
+bool everyGameAnalysed(StatisticsWindow *statistics, const QString &file)
 {
-    return QTest::qWaitFor([&] { return peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt() == 0; },
-                           TableWait);
+    return QTest::qWaitFor(
+        [&] {
+            return peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt() == 0 && !statistics->isReading()
+                   && !figure(statistics, "LukuAnnettuPois").startsWith(QStringLiteral("–"));
+        },
+        TableWait);
 }
 
 } // namespace
@@ -128,7 +137,7 @@ private slots:
 
         StatisticsWindow *statistics = openStatistics(game);
         QVERIFY(statistics && statistics->isVisible());
-        QVERIFY(everyGameAnalysed(historyFile(game)));
+        QVERIFY(everyGameAnalysed(statistics, historyFile(game)));
         QVERIFY(peek(historyFile(game), QStringLiteral("SELECT given_away FROM games")).toDouble() > 100);
         QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT decisions FROM games")).toInt(), 15);
         QTRY_VERIFY(!figure(statistics, "LukuAnnettuPois").startsWith(QStringLiteral("–")));
@@ -138,7 +147,7 @@ private slots:
         QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
         game.playGame({1, 2, 3, 4, 5});
         QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions = 15")).toInt(), 2);
-        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
+        QTRY_COMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
     }
 
     void anAssistedGameIsStoredAsSuch()
@@ -299,7 +308,7 @@ private slots:
         }
         StatisticsWindow *statistics = openStatistics(game);
         QVERIFY(statistics);
-        QVERIFY(everyGameAnalysed(file));
+        QVERIFY(everyGameAnalysed(statistics, file));
         auto *message = statistics->findChild<QLabel *>(QStringLiteral("LabelViesti"));
         QTRY_VERIFY2(message->text().contains(QStringLiteral("3 riviä ohitettiin virheellisinä.")), qPrintable(message->text()));
         QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("1"));
@@ -361,7 +370,7 @@ private slots:
         }
         StatisticsWindow *statistics = openStatistics(game);
         QVERIFY(statistics);
-        QVERIFY(everyGameAnalysed(historyFile(game)));
+        QVERIFY(everyGameAnalysed(statistics, historyFile(game)));
         QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("3"));
         QCOMPARE(figure(statistics, "LukuParas"), QString::number(*std::max_element(totals.begin(), totals.end())));
         std::vector<int> sorted = totals;

@@ -35,11 +35,15 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
 
 namespace {
+
+// How long a reading of the history goes untold.
+constexpr int ReadingToldAfter = 150; // milliseconds
 
 enum CategoryMeansColumn { CategoryColumn, MeanColumn, OptimalMeanColumn, DifferenceColumn };
 enum GivenAwayColumn { GivenCategoryColumn, FirstHoldColumn, SecondHoldColumn, RecordingColumn, GivenSumColumn };
@@ -100,7 +104,8 @@ void nameSeriesChart(SeriesChart &chart, const chartaxes::ChartTexts &texts, con
 } // namespace
 
 StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table), message_(new QLabel(this)),
+    : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table),
+      reader_(new history::StatisticsReader(history_.file(), this)), readingShown_(new QTimer(this)), message_(new QLabel(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("Tilastot"));
@@ -126,6 +131,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     layout->addWidget(progress_);
     layout->addWidget(tabs, 1);
 
+    // A quick reading is not told: the words would only flicker.
+    readingShown_->setSingleShot(true);
+    readingShown_->setInterval(ReadingToldAfter);
+    connect(readingShown_, &QTimer::timeout, reading_, &QLabel::show);
+    connect(reader_, &history::StatisticsReader::figuresRead, this, &StatisticsWindow::showFigures);
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &StatisticsWindow::tableIsReady);
     connect(&table_.optimalTotals(), &optimal::OptimalTotals::ready, this, &StatisticsWindow::showOptimalTotals);
@@ -169,9 +179,13 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
     label->setBuddy(kind_);
     connect(kind_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+    reading_ = new QLabel(QStringLiteral("Luetaan pelihistoriaa…"), this);
+    reading_->setObjectName(QStringLiteral("LabelLuetaan"));
+    reading_->hide();
     auto *row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(kind_);
+    row->addWidget(reading_);
     row->addStretch();
     return row;
 }
@@ -304,9 +318,8 @@ QWidget *StatisticsWindow::createTests()
     return page;
 }
 
-void StatisticsWindow::showTestScores()
+void StatisticsWindow::showTestScores(const std::vector<history::TestScore> &scores)
 {
-    const std::vector<history::TestScore> scores = history::PracticeLog(history_).testScores();
     std::vector<double> values;
     testScores_->setRowCount(static_cast<int>(scores.size()));
     for (int row = 0; row < testScores_->rowCount(); ++row) {
@@ -430,9 +443,17 @@ void StatisticsWindow::refresh()
         showMessage(waitingLines() << history_.problem());
         return;
     }
-    const auto kind = kind_->currentData().value<history::GameKind>();
-    const history::Statistics figures = history::Statistics::of(history_.database(), kind);
-    const QSqlError listError = pastGames_->refresh(history_.database(), kind, figures.leftOut);
+    reader_->read(kind_->currentData().value<history::GameKind>());
+    if (!readingShown_->isActive() && !reading_->isVisible())
+        readingShown_->start();
+}
+
+void StatisticsWindow::showFigures(const history::HistoryFigures &read)
+{
+    readingShown_->stop();
+    reading_->hide();
+    const history::Statistics &figures = read.statistics;
+    const QSqlError listError = pastGames_->refresh(history_.database(), read.kind, figures.leftOut);
     showMessage(noticesOf(figures, listError));
     const QLocale finnish(QLocale::Finnish, QLocale::Finland);
     showFigure(Figure::Games, figures.assistedGames == 0 || figures.assistedGames == figures.games
@@ -470,7 +491,7 @@ void StatisticsWindow::refresh()
     totals_->showSeries(figures.totals, figures.totalsAverage);
     learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
     luck_->showSeries(figures.luck, figures.luckAverage);
-    showTestScores();
+    showTestScores(read.testScores);
 }
 
 // Where the points went, each turn by the category it was recorded in: per

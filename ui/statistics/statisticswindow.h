@@ -4,6 +4,7 @@
 
 #include "history/recorder.h"
 #include "history/statistics.h"
+#include "history/statisticsreader.h"
 
 #include <QSqlError>
 #include <QWidget>
@@ -21,6 +22,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTimer;
 class SeriesChart;
 namespace optimal {
 class SolverTable;
@@ -50,8 +52,11 @@ public:
 
     StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent = nullptr);
 
-    // Reads the history again; while the window is hidden, once it shows.
+    // Reads the history again, away from the window's thread, and shows
+    // its figures once read; while the window is hidden, once it shows.
     void refresh();
+    // Whether the figures are being read.
+    bool isReading() const { return reader_->isReading(); }
     // Opens the analysis of the list's game in the row.
     void showAnalysis(int row);
     // Asks for a file and writes every game into it as CSV.
@@ -69,7 +74,8 @@ private:
     QWidget *createPictures();
     QWidget *createGames();
     QWidget *createTests();
-    void showTestScores();
+    void showFigures(const history::HistoryFigures &read);
+    void showTestScores(const std::vector<history::TestScore> &scores);
     void showFigure(Figure figure, const QString &text);
     void showMessage(const QStringList &lines);
     QStringList waitingLines();
@@ -83,7 +89,10 @@ private:
     history::GameHistory &history_;
     optimal::SolverTable &table_;
 
+    history::StatisticsReader *reader_;
     QComboBox *kind_ = nullptr;
+    QLabel *reading_ = nullptr;
+    QTimer *readingShown_;
     QLabel *message_;
     std::map<Figure, QLabel *> figures_;
     QLabel *progressText_;
