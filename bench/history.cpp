@@ -16,6 +16,11 @@
 // the games,
 //   answers-open-ms <the practice window again, its answers read back>
 //   tests-open-ms <the statistics window again, every test's score read>
+// and then, from a start over the same history as version 8 kept it (the
+// costs by category as text) with twelve 16 MB junk files among the games
+// waiting to be stored,
+//   start-prepare-ms <from the start until the history is ready: checked,
+//       brought up to date and the waiting games' folder read>
 // and for each window opened, the longest time the window's thread did not
 // take input (…-gap-ms).
 // history-bench [GAMES [PICTURE.png]]   (default 100 000 games; the
@@ -25,7 +30,10 @@
 #include "game/randomfaces.h"
 #include "game/sheetrows.h"
 #include "history/gamehistory.h"
+#include "history/costtext.h"
 #include "history/gamekind.h"
+#include "history/pendinggames.h"
+#include "history/storedcosts.h"
 #include "history/practicelog.h"
 #include "practice/fixedtest.h"
 #include "solver/analysis.h"
@@ -35,6 +43,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -163,6 +172,37 @@ void storePractice(history::GameHistory &history, int answers, int tests)
     }
 }
 
+// The history as version 8 kept it: each game's costs by category as text.
+void keepCostsAsText(history::GameHistory &history)
+{
+    QSqlDatabase db = history.database();
+    QSqlQuery(db).exec(QStringLiteral("BEGIN"));
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    read.exec(QStringLiteral("SELECT id, given_by_category FROM games"));
+    QSqlQuery write(db);
+    write.prepare(QStringLiteral("UPDATE games SET given_by_category = ? WHERE id = ?"));
+    while (read.next()) {
+        write.addBindValue(history::costsText(*history::costsFromStored(read.value(1))));
+        write.addBindValue(read.value(0));
+        write.exec();
+    }
+    QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+    QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 8"));
+}
+
+void putJunkAmongTheWaiting(const QString &historyFile)
+{
+    const QString folder = history::PendingGames::folderOf(historyFile);
+    QDir().mkpath(folder);
+    const QByteArray junk(16 << 20, 'x');
+    for (int n = 0; n < 12; ++n) {
+        QFile file(QStringLiteral("%1/roska-%2.peli").arg(folder).arg(n));
+        if (!file.open(QIODevice::WriteOnly) || file.write(junk) != junk.size())
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -197,6 +237,7 @@ int main(int argc, char *argv[])
     history::Recorder recorder(table, file);
     QElapsedTimer clock;
     clock.start();
+    waitUntil([&recorder] { return !recorder.isPreparing(); });
     recorder.history().open();
     std::printf("check-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     clock.restart();
@@ -274,6 +315,21 @@ int main(int argc, char *argv[])
         tested.repaint();
         printMs("tests-open-ms", clock);
         std::printf("tests-open-gap-ms %.1f\n", gaps.longestMs());
+    }
+
+    {
+        history::GameHistory old(file);
+        old.open();
+        keepCostsAsText(old);
+    }
+    putJunkAmongTheWaiting(file);
+    {
+        GapWatch gaps;
+        clock.restart();
+        history::Recorder starting(table, file);
+        waitUntil([&starting] { return !starting.isPreparing(); });
+        printMs("start-prepare-ms", clock);
+        std::printf("start-prepare-gap-ms %.1f\n", gaps.longestMs());
     }
     return 0;
 }

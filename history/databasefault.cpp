@@ -76,6 +76,8 @@ QString faultText(Fault fault, const QString &file)
         return {};
     case Fault::Locked:
         return QStringLiteral("Toinen ohjelma pitää tiedostoa %1 lukittuna.").arg(name);
+    case Fault::Opening:
+        return QStringLiteral("Pelihistoriaa avataan vielä.");
     case Fault::DiskFull:
         return QStringLiteral("Levy on täynnä.");
     case Fault::NoPermission:
@@ -96,7 +98,7 @@ QString faultText(Fault fault, const QString &file)
 
 bool passes(Fault fault)
 {
-    return fault == Fault::Locked || fault == Fault::DiskFull;
+    return fault == Fault::Locked || fault == Fault::Opening || fault == Fault::DiskFull;
 }
 
 } // namespace history

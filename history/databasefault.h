@@ -13,6 +13,7 @@ namespace history {
 enum class Fault {
     None,
     Locked,       // another program holds the file; it passes
+    Opening,      // the file is being checked and brought up to date; it passes
     DiskFull,     // or so nearly that a write failed
     NoPermission, // the file or its folder may not be read or written
     Damaged,      // the file is not a sound database of ours

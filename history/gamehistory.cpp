@@ -128,28 +128,6 @@ std::vector<QStringList> schemaSteps()
     };
 }
 
-// Each game's costs by category, kept as text before, as the numbers they
-// are; a text that holds no costs is taken away, and the game analysed
-// again.
-bool storeCostsAsNumbers(const QSqlDatabase &db)
-{
-    QSqlQuery read(db);
-    read.setForwardOnly(true);
-    if (!read.exec(QStringLiteral("SELECT %1, %2 FROM games WHERE typeof(%2) = 'text'").arg(Column::Id, Column::GivenByCategory)))
-        return false;
-    QSqlQuery write(db);
-    if (!write.prepare(QStringLiteral("UPDATE games SET %1 = ? WHERE %2 = ?").arg(Column::GivenByCategory, Column::Id)))
-        return false;
-    while (read.next()) {
-        const std::optional<optimal::CostsByCategory> costs = costsFromText(read.value(1).toString());
-        write.addBindValue(costs ? QVariant(storedCosts(*costs)) : QVariant(QMetaType::fromType<QByteArray>()));
-        write.addBindValue(read.value(0));
-        if (!write.exec())
-            return false;
-    }
-    return !read.lastError().isValid();
-}
-
 QString connectionName(const GameHistory *history)
 {
     return QStringLiteral("silmuri-history-%1").arg(reinterpret_cast<quintptr>(history));
@@ -196,6 +174,61 @@ QSqlDatabase GameHistory::readingConnection(const QString &file, const QString &
     return db;
 }
 
+// Each game's costs by category, kept as text before, as the numbers they
+// are; a text that holds no costs is taken away, and the game analysed
+// again.
+bool GameHistory::storeCostsAsNumbers(const QSqlDatabase &db)
+{
+    QSqlQuery count(db);
+    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM games WHERE typeof(%1) = 'text'").arg(Column::GivenByCategory)) || !count.next())
+        return false;
+    const qint64 all = count.value(0).toLongLong();
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT %1, %2 FROM games WHERE typeof(%2) = 'text'").arg(Column::Id, Column::GivenByCategory)))
+        return false;
+    QSqlQuery write(db);
+    if (!write.prepare(QStringLiteral("UPDATE games SET %1 = ? WHERE %2 = ?").arg(Column::GivenByCategory, Column::Id)))
+        return false;
+    for (qint64 done = 0; read.next(); ++done) {
+        const std::optional<optimal::CostsByCategory> costs = costsFromText(read.value(1).toString());
+        write.addBindValue(costs ? QVariant(storedCosts(*costs)) : QVariant(QMetaType::fromType<QByteArray>()));
+        write.addBindValue(read.value(0));
+        if (!write.exec())
+            return false;
+        if (progress_ && done % 1000 == 0 && !progress_(static_cast<int>(100 * done / all)))
+            return false;
+    }
+    return !read.lastError().isValid();
+}
+
+GameHistory::Preparation GameHistory::prepare(const QString &file, const Progress &progress)
+{
+    GameHistory history(file);
+    history.progress_ = progress;
+    history.open();
+    return {history.fault_, history.detail_, history.setAside_, history.problem_};
+}
+
+void GameHistory::beginPreparation()
+{
+    preparing_ = true;
+}
+
+// A lasting failure found there lasts here too; a passing one is checked
+// for again at the next opening.
+void GameHistory::takePreparation(const Preparation &preparation)
+{
+    preparing_ = false;
+    if (preparation.fault != Fault::None) {
+        giveUp({preparation.fault, preparation.detail});
+        return;
+    }
+    checked_ = true;
+    setAside_ = preparation.setAside;
+    problem_ = preparation.problem;
+}
+
 GameHistory::Failure GameHistory::failureOf(const QSqlError &error) const
 {
     return {faultOf(error, file_), error.databaseText()};
@@ -219,6 +252,8 @@ bool GameHistory::open()
 {
     if (available_ || unusable_)
         return available_;
+    if (preparing_)
+        return giveUp({Fault::Opening, {}});
     const QFileInfo info(file_);
     if (!QDir().mkpath(info.absolutePath()))
         return giveUp({Fault::NoFolder, {}});
@@ -227,6 +262,7 @@ bool GameHistory::open()
     const Failure failure = connect();
     if (failure)
         return giveUp(failure);
+    checked_ = true;
     available_ = true;
     fault_ = Fault::None;
     detail_.clear();
@@ -237,7 +273,7 @@ bool GameHistory::open()
 // aside as it is; damage found only while writing sets it aside too.
 GameHistory::Failure GameHistory::connect()
 {
-    Failure failure = check();
+    Failure failure = checked_ ? Failure{} : check();
     if (failure.fault == Fault::Damaged)
         failure = setAsideDamaged();
     if (failure)

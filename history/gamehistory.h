@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,10 @@ namespace history {
 // never waits on it: the step fails as Fault::Locked and may be tried again.
 // When the database cannot be used at all, the history says why, and the
 // game plays on without it.
+//
+// The check, the setting aside and the schema's steps, which take long in a
+// long history, may be done once on another thread (prepare()) before the
+// history is opened on its own.
 class GameHistory {
 public:
     // The schema version that this program writes.
@@ -44,8 +49,30 @@ public:
     GameHistory(const GameHistory &) = delete;
     GameHistory &operator=(const GameHistory &) = delete;
 
-    // Opens the database; true when it can be used. A file locked by another
-    // program is tried again at the next call; any other failure lasts.
+    // What preparing the file came to: nothing, or why it failed, SQLite's
+    // words on it, and where a damaged file was moved with what the player
+    // is told of it.
+    struct Preparation {
+        Fault fault = Fault::None;
+        QString detail;
+        QString setAside;
+        QString problem;
+    };
+    // Told how far the schema's steps have come, in percent; false stops
+    // them, and they are taken again at the next opening.
+    using Progress = std::function<bool(int percent)>;
+
+    // Checks the file, sets it aside when damaged and brings its schema up
+    // to date, on a connection of its own, so on any thread.
+    static Preparation prepare(const QString &file, const Progress &progress = {});
+    // While the file is prepared elsewhere, open() fails as Fault::Opening.
+    void beginPreparation();
+    // The preparation made elsewhere: the file is not checked again.
+    void takePreparation(const Preparation &preparation);
+
+    // Opens the database; true when it can be used. The file is checked once
+    // a run. A file locked by another program is tried again at the next
+    // call; any other failure lasts.
     bool open();
     bool isAvailable() const { return available_; }
     // False once a failure has made the history unusable for the run.
@@ -97,6 +124,7 @@ private:
     Failure checkContents(const QSqlDatabase &db) const;
     Failure connectFile();
     Failure migrate(QSqlDatabase &db);
+    bool storeCostsAsNumbers(const QSqlDatabase &db);
     Failure setAsideDamaged();
     void close();
     bool giveUp(const Failure &failure);
@@ -106,6 +134,9 @@ private:
 
     QString file_;
     QString connection_;
+    Progress progress_;
+    bool preparing_ = false;
+    bool checked_ = false;
     bool available_ = false;
     bool unusable_ = false; // for the rest of the run
     Fault fault_ = Fault::None;

@@ -4,6 +4,8 @@
 
 #include "solver/solvertable.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -16,17 +18,64 @@ constexpr int AnalysedAtOnce = 20;
 
 } // namespace
 
-// Games kept by an earlier run are stored once the window is up.
+// A new player's history is made at the first game's end; one that is there,
+// or games kept by an earlier run, are prepared once the window is up.
 Recorder::Recorder(optimal::SolverTable &table, QString file, QObject *parent)
     : QObject(parent), table_(table), file_(std::move(file)), kept_(PendingGames::folderOf(file_))
 {
     retry_.setSingleShot(true);
     connect(&retry_, &QTimer::timeout, this, &Recorder::storeWaiting);
-    if (kept_.anyWaiting())
-        QTimer::singleShot(0, this, &Recorder::takeKeptGames);
+    if (QFileInfo::exists(file_) || kept_.anyWaiting()) {
+        preparing_ = true;
+        history().beginPreparation();
+        QTimer::singleShot(0, this, &Recorder::prepare);
+    }
 }
 
-Recorder::~Recorder() = default;
+Recorder::~Recorder()
+{
+    closing_ = true;
+    if (preparer_.joinable())
+        preparer_.join();
+}
+
+void Recorder::prepare()
+{
+    const GameHistory::Progress progress = [this](int percent) {
+        QMetaObject::invokeMethod(this, [this, percent] { emit preparing(percent); }, Qt::QueuedConnection);
+        return !closing_;
+    };
+    preparer_ = std::thread([this, progress, file = file_, kept = kept_] {
+        Prepared prepared{GameHistory::prepare(file, progress), kept.waiting()};
+        QMetaObject::invokeMethod(this, [this, prepared = std::move(prepared)]() mutable { this->prepared(std::move(prepared)); },
+                                  Qt::QueuedConnection);
+    });
+}
+
+// A preparation that another program's lock or a full disk stopped is made
+// again later, in the background too, and the games wait for it.
+void Recorder::prepared(Prepared prepared)
+{
+    preparer_.join();
+    const Fault fault = prepared.preparation.fault;
+    if (passes(fault)) {
+        preparationFault_ = fault;
+        takeKeptGames(std::move(prepared.kept));
+        QTimer::singleShot(fault == Fault::Locked ? LockedRetry : FailedRetry, this, &Recorder::prepare);
+        emit changed();
+        return;
+    }
+    preparing_ = false;
+    preparationFault_ = Fault::None;
+    history().takePreparation(prepared.preparation);
+    takeKeptGames(std::move(prepared.kept));
+    if (analysing_ && history().open()) {
+        tellProblem();
+        if (table_.solver())
+            analyseStored();
+    }
+    emit changed();
+}
 
 GameHistory &Recorder::history()
 {
@@ -46,9 +95,9 @@ void Recorder::store(const game::Game &game, const std::vector<optimal::Decision
     storeWaiting();
 }
 
-void Recorder::takeKeptGames()
+void Recorder::takeKeptGames(std::vector<PendingGames::Pending> found)
 {
-    for (PendingGames::Pending &kept : kept_.waiting()) {
+    for (PendingGames::Pending &kept : found) {
         const bool known = std::ranges::any_of(waiting_, [&kept](const Waiting &waiting) { return waiting.file == kept.file; });
         if (!known)
             waiting_.push_back({std::move(kept.game), kept.file});
@@ -56,31 +105,39 @@ void Recorder::takeKeptGames()
     storeWaiting();
 }
 
-// The oldest first, until one fails; those left are kept in their files and
-// tried again later, unless the history cannot be used at all this run. A
-// game kept in a file may have been stored by another copy of the game that
-// found the file, or before a crash took the file's removal.
+// The oldest first, a few at a time, until one fails; those left are kept in
+// their files and tried again later, unless the history cannot be used at
+// all this run. A game kept in a file may have been stored by another copy
+// of the game that found the file, or before a crash took the file's
+// removal. While the history is prepared, every game waits for it.
 void Recorder::storeWaiting()
 {
     const auto storeOnce = [this](const Waiting &waiting) {
         return (waiting.file ? history().storeOnce(waiting.game) : history().store(waiting.game)).has_value();
     };
-    bool stored = false;
-    while (!waiting_.empty() && storeOnce(waiting_.front())) {
+    int stored = 0;
+    while (!isPreparing() && !waiting_.empty() && stored < StoredAtOnce && storeOnce(waiting_.front())) {
         if (waiting_.front().file)
             kept_.remove(*waiting_.front().file);
         waiting_.erase(waiting_.begin());
-        stored = true;
+        ++stored;
     }
+    storedSome_ = storedSome_ || stored > 0;
     for (Waiting &waiting : waiting_) {
         if (!waiting.file)
             waiting.file = kept_.keep(waiting.game);
     }
-    if (!waiting_.empty() && history().mayTryAgain())
+    if (stored == StoredAtOnce && !waiting_.empty()) {
+        QTimer::singleShot(0, this, &Recorder::storeWaiting);
+        return;
+    }
+    if (!waiting_.empty() && !isPreparing() && history().mayTryAgain())
         retry_.start(history().fault() == Fault::Locked ? LockedRetry : FailedRetry);
     tellProblem();
-    if (stored || !waiting_.empty())
+    if (storedSome_ || !waiting_.empty()) {
+        storedSome_ = false;
         emit changed();
+    }
 }
 
 void Recorder::openForStatistics()
@@ -88,9 +145,12 @@ void Recorder::openForStatistics()
     if (analysing_)
         return;
     analysing_ = true;
-    history().open();
-    tellProblem();
     connect(&table_, &optimal::SolverTable::ready, this, [this] { analyseStored(); });
+    // Once the history is ready, when it is being prepared.
+    if (!isPreparing()) {
+        history().open();
+        tellProblem();
+    }
     if (table_.solver())
         analyseStored();
     else
@@ -137,7 +197,7 @@ void Recorder::analyseStored(qint64 after)
 void Recorder::tellProblem()
 {
     const QString &problem = history().problem();
-    if (problem.isEmpty() || problem == problemTold_ || history().fault() == Fault::Locked)
+    if (problem.isEmpty() || problem == problemTold_ || history().fault() == Fault::Locked || history().fault() == Fault::Opening)
         return;
     problemTold_ = problem;
     const QString waits = QStringLiteral(" Peli on tallessa ja tallennetaan pelihistoriaan, kun se onnistuu.");

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace optimal {
@@ -28,6 +30,11 @@ namespace history {
 // disk is full) waits: in memory, and in a file of its own beside the
 // database in case the program ends first. Waiting games are tried again
 // while the game runs, and at the next start; each is stored once.
+//
+// A history that is there already is prepared once the window is up, on a
+// thread of its own: checked, its schema brought up to date, and the games
+// left waiting by an earlier run read. Meanwhile games wait, and the
+// statistics say that the history is being opened.
 class Recorder : public QObject {
     Q_OBJECT
 
@@ -36,8 +43,11 @@ public:
     // the file, and otherwise.
     static constexpr int LockedRetry = 500; // milliseconds
     static constexpr int FailedRetry = 5000;
+    // Waiting games stored at a time, between which the window takes input.
+    static constexpr int StoredAtOnce = 20;
 
     Recorder(optimal::SolverTable &table, QString file = GameHistory::defaultFile(), QObject *parent = nullptr);
+    // Stops the preparation's schema steps, when they run, and waits for it.
     ~Recorder() override;
 
     GameHistory &history();
@@ -53,8 +63,14 @@ public:
     int waitingGames() const { return static_cast<int>(waiting_.size()); }
     // The files among the waiting games' that held no game, set aside.
     int setAsideKeptFiles() const { return kept_.setAsideCount(); }
+    // Whether the history is being prepared, and why the last try could
+    // not be finished, when it could not.
+    bool isPreparing() const { return preparing_; }
+    Fault preparationFault() const { return preparationFault_; }
 
 signals:
+    // How far the preparation's schema steps have come, in percent.
+    void preparing(int percent);
     // A game was stored, or stored games analysed, or a game began to wait.
     void changed();
     // Something the player should hear of, once: the history cannot be
@@ -68,7 +84,14 @@ private:
         std::optional<QString> file; // where it is kept, once written
     };
 
-    void takeKeptGames();
+    struct Prepared {
+        GameHistory::Preparation preparation;
+        std::vector<PendingGames::Pending> kept;
+    };
+
+    void prepare();
+    void prepared(Prepared prepared);
+    void takeKeptGames(std::vector<PendingGames::Pending> kept);
     void storeWaiting();
     void analyseStored(qint64 after = 0);
     void tellProblem();
@@ -79,9 +102,14 @@ private:
     std::unique_ptr<GameHistory> history_;
     std::vector<Waiting> waiting_;
     QTimer retry_;
+    std::thread preparer_;
+    std::atomic<bool> closing_ = false;
+    bool preparing_ = false;
+    Fault preparationFault_ = Fault::None;
     QString problemTold_;
     bool analysing_ = false;
     bool analysedSome_ = false; // in this round of analyses
+    bool storedSome_ = false;   // in this round of storing
 };
 
 } // namespace history

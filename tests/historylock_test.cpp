@@ -8,6 +8,7 @@
 #include "game/sheetrows.h"
 #include "gamewindow.h"
 #include "historypeek.h"
+#include "history/gamehistory.h"
 #include "history/pendinggames.h"
 #include "testmain.h"
 
@@ -115,6 +116,38 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(waitingFiles(file).isEmpty(), 5000);
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), inUse ? 2 : 1);
         QCOMPARE(peek(file, QStringLiteral("SELECT yatzy FROM games ORDER BY id DESC")).toInt(), 50);
+    }
+
+    // A history of an earlier version that another program holds at the
+    // start cannot be brought up to date yet: a game finished meanwhile
+    // waits, in a file too, and the step is taken, and the game stored once,
+    // when the lock is gone.
+    void aHistoryHeldAtTheStartIsBroughtUpToDateAfterTheLock()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
+        {
+            GameWindow before(folder.path(), folder.path());
+            before.playGame({6, 6, 6, 5, 5});
+        }
+        QVERIFY(peek(file, QStringLiteral("PRAGMA user_version = 8")).isNull());
+        QCOMPARE(peek(file, QStringLiteral("PRAGMA user_version")).toInt(), 8);
+
+        QProcess locker;
+        locker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/history_locker"), {file, QStringLiteral("5000")});
+        QVERIFY(locker.waitForReadyRead(10000));
+        QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
+        GameWindow game(folder.path(), folder.path());
+        game.playGame({1, 1, 1, 1, 1});
+        QVERIFY(game.engine().isOver());
+        QCOMPARE(waitingFiles(file).size(), 1);
+        QVERIFY(locker.state() == QProcess::Running);
+        QVERIFY(locker.waitForFinished(15000));
+        QCOMPARE(locker.exitCode(), 0);
+
+        QTRY_VERIFY_WITH_TIMEOUT(waitingFiles(file).isEmpty(), 5000);
+        QCOMPARE(peek(file, QStringLiteral("PRAGMA user_version")).toInt(), history::GameHistory::SchemaVersion);
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 2);
     }
 };
 

@@ -10,6 +10,8 @@
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
 #include "history/pendinggames.h"
+#include "history/costtext.h"
+#include "history/storedcosts.h"
 #include "history/recorder.h"
 #include "testmain.h"
 #include "testtables.h"
@@ -222,6 +224,39 @@ private slots:
         QVERIFY(statistics);
         QTRY_VERIFY(figure(statistics, "LabelViesti").contains(QStringLiteral("oli 2 tiedostoa, jotka eivät ole pelejä")));
         QCOMPARE(QDir(pending).entryList({QStringLiteral("*.peli")}, QDir::Files).size(), 0);
+    }
+
+    // A history kept by an earlier version is checked and brought up to
+    // date once the window is up: the statistics wait for it, then read
+    // every game's costs as numbers.
+    void aHistoryOfAnEarlierVersionIsBroughtUpToDate()
+    {
+        QTemporaryDir folder;
+        QString file;
+        {
+            GameWindow before(folder.path(), folder.path());
+            for (const auto &chance : {std::array{1, 1, 2, 2, 3}, std::array{6, 6, 6, 6, 5}}) {
+                QTest::mouseClick(static_cast<QWidget *>(before.buttonUusi()), Qt::LeftButton);
+                before.playGame({chance[0], chance[1], chance[2], chance[3], chance[4]});
+            }
+            file = historyFile(before);
+            QVERIFY(everyGameAnalysed(openStatistics(before), file));
+        }
+        for (qint64 id = 1; id <= 2; ++id) {
+            const QVariant stored = peek(file, QStringLiteral("SELECT given_by_category FROM games WHERE id = %1").arg(id));
+            QVERIFY(exec(file, QStringLiteral("UPDATE games SET given_by_category = '%1' WHERE id = %2")
+                                   .arg(history::costsText(*history::costsFromStored(stored)))
+                                   .arg(id)));
+        }
+        QVERIFY(exec(file, QStringLiteral("PRAGMA user_version = 8")));
+
+        GameWindow game(folder.path(), folder.path());
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        QCOMPARE(peek(file, QStringLiteral("PRAGMA user_version")).toInt(), history::GameHistory::SchemaVersion);
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
+        QVERIFY2(figure(statistics, "LabelAnnettuPois").endsWith(QStringLiteral(", 2 analysoidusta pelistä")), qPrintable(figure(statistics, "LabelAnnettuPois")));
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt(), 0);
     }
 
     // A damaged file is set aside and said so once; play goes on, and the

@@ -44,6 +44,7 @@ namespace {
 
 // How long a reading of the history goes untold.
 constexpr int ReadingToldAfter = 150; // milliseconds
+const QString ReadingText = QStringLiteral("Luetaan pelihistoriaa…");
 
 enum CategoryMeansColumn { CategoryColumn, MeanColumn, OptimalMeanColumn, DifferenceColumn };
 enum GivenAwayColumn { GivenCategoryColumn, FirstHoldColumn, SecondHoldColumn, RecordingColumn, GivenSumColumn };
@@ -136,6 +137,9 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     readingShown_->setInterval(ReadingToldAfter);
     connect(readingShown_, &QTimer::timeout, reading_, &QLabel::show);
     connect(reader_, &history::StatisticsReader::figuresRead, this, &StatisticsWindow::showFigures);
+    connect(&recorder_, &history::Recorder::preparing, reading_, [this](int percent) {
+        reading_->setText(QStringLiteral("Pelihistoriaa päivitetään: %1 %").arg(percent));
+    });
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &StatisticsWindow::tableIsReady);
     connect(&table_.optimalTotals(), &optimal::OptimalTotals::ready, this, &StatisticsWindow::showOptimalTotals);
@@ -179,7 +183,7 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
     label->setBuddy(kind_);
     connect(kind_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
-    reading_ = new QLabel(QStringLiteral("Luetaan pelihistoriaa…"), this);
+    reading_ = new QLabel(ReadingText, this);
     reading_->setObjectName(QStringLiteral("LabelLuetaan"));
     reading_->hide();
     auto *row = new QHBoxLayout;
@@ -382,7 +386,9 @@ QStringList StatisticsWindow::waitingLines()
         return {};
     const QString games = waiting == 1 ? QStringLiteral("Yksi päättynyt peli odottaa pääsyä pelihistoriaan.")
                                        : QStringLiteral("%1 päättynyttä peliä odottaa pääsyä pelihistoriaan.").arg(waiting);
-    return {QStringList{games, history::faultText(history_.fault(), history_.file())}.join(QLatin1Char(' ')).trimmed()};
+    // While the history is opened, why the last try could not finish.
+    const history::Fault fault = recorder_.preparationFault() != history::Fault::None ? recorder_.preparationFault() : history_.fault();
+    return {QStringList{games, history::faultText(fault, history_.file())}.join(QLatin1Char(' ')).trimmed()};
 }
 
 QString StatisticsWindow::causeOf(const QSqlError &error) const
@@ -439,10 +445,17 @@ void StatisticsWindow::refresh()
         return;
     }
     stale_ = false;
+    if (recorder_.isPreparing()) {
+        showMessage(waitingLines());
+        reading_->setText(QStringLiteral("Pelihistoriaa avataan…"));
+        reading_->show();
+        return;
+    }
     if (!history_.isAvailable()) {
         showMessage(waitingLines() << history_.problem());
         return;
     }
+    reading_->setText(ReadingText);
     reader_->read(kind_->currentData().value<history::GameKind>());
     if (!readingShown_->isActive() && !reading_->isVisible())
         readingShown_->start();

@@ -55,8 +55,8 @@ public:
     // Reads the history again, away from the window's thread, and shows
     // its figures once read; while the window is hidden, once it shows.
     void refresh();
-    // Whether the figures are being read.
-    bool isReading() const { return reader_->isReading(); }
+    // Whether the figures are being read, or the history opened first.
+    bool isReading() const { return recorder_.isPreparing() || reader_->isReading(); }
     // Opens the analysis of the list's game in the row.
     void showAnalysis(int row);
     // Asks for a file and writes every game into it as CSV.
