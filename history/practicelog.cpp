@@ -64,6 +64,34 @@ std::optional<PracticeAnswer> answerOf(const QSqlQuery &row, KnownPositions &pos
     return answer;
 }
 
+// A fixed test's rows as they are read.
+class TakenTest {
+public:
+    void add(const QSqlQuery &row, KnownPositions &positions)
+    {
+        const std::optional<PracticeAnswer> answer = answerOf(row, positions);
+        ++answers_;
+        sound_ = sound_ && answer;
+        if (answer) {
+            cost_ += answer->cost;
+            last_ = std::max(last_, answer->answeredAt);
+        }
+    }
+    // Its score, when it was taken whole and every row holds an answer.
+    std::optional<TestScore> score() const
+    {
+        if (!sound_ || answers_ != practice::fixedtest::PositionCount)
+            return std::nullopt;
+        return TestScore{last_, cost_ / answers_};
+    }
+
+private:
+    int answers_ = 0;
+    bool sound_ = true;
+    double cost_ = 0.0;
+    QDateTime last_;
+};
+
 QString answerColumns()
 {
     return QStringLiteral("answered_at, position, source, answer, cost");
@@ -208,29 +236,46 @@ std::vector<TestScore> PracticeLog::testScoresIn(const QSqlDatabase &db)
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT %1, test FROM practice WHERE test <> %2 ORDER BY test, id").arg(answerColumns()).arg(NotATest)))
         return scores;
-    struct Taken {
-        int answers = 0;
-        bool sound = true;
-        double cost = 0.0;
-        QDateTime last;
-    };
-    std::map<qint64, Taken> tests;
+    std::map<qint64, TakenTest> tests;
     KnownPositions positions;
-    while (query.next()) {
-        Taken &taken = tests[query.value(5).toLongLong()];
-        const std::optional<PracticeAnswer> answer = answerOf(query, positions);
-        ++taken.answers;
-        taken.sound = taken.sound && answer;
-        if (answer) {
-            taken.cost += answer->cost;
-            taken.last = std::max(taken.last, answer->answeredAt);
-        }
-    }
+    while (query.next())
+        tests[query.value(5).toLongLong()].add(query, positions);
     for (const auto &[number, taken] : tests) {
-        if (taken.sound && taken.answers == practice::fixedtest::PositionCount)
-            scores.push_back({taken.last, taken.cost / taken.answers});
+        if (const std::optional<TestScore> score = taken.score())
+            scores.push_back(*score);
     }
     return scores;
+}
+
+// The whole tests by their numbers, the latest first, until one is sound;
+// only that one's answers, and those of any unsound after it, are read.
+std::optional<TestScore> PracticeLog::latestTestScore()
+{
+    storeWaiting();
+    if (!history_.open())
+        return std::nullopt;
+    const QSqlDatabase db = history_.database();
+    QSqlQuery numbers(db);
+    numbers.setForwardOnly(true);
+    if (!numbers.exec(QStringLiteral("SELECT test FROM practice WHERE typeof(test) = 'integer' AND test > 0 GROUP BY test HAVING COUNT(*) = %1 "
+                                     "ORDER BY test DESC")
+                          .arg(practice::fixedtest::PositionCount)))
+        return std::nullopt;
+    KnownPositions positions;
+    while (numbers.next()) {
+        QSqlQuery rows(db);
+        rows.setForwardOnly(true);
+        rows.prepare(QStringLiteral("SELECT %1 FROM practice WHERE test = ? ORDER BY id").arg(answerColumns()));
+        rows.addBindValue(numbers.value(0));
+        if (!rows.exec())
+            return std::nullopt;
+        TakenTest taken;
+        while (rows.next())
+            taken.add(rows, positions);
+        if (const std::optional<TestScore> score = taken.score())
+            return score;
+    }
+    return std::nullopt;
 }
 
 std::vector<game::GameRecord> PracticeLog::latestRecords(int most)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,8 @@ public:
     // The same from a connection of the caller's, which may be on another
     // thread; the tests that wait to be stored are not among them.
     static std::vector<TestScore> testScoresIn(const QSqlDatabase &db);
+    // The latest of them, read alone.
+    std::optional<TestScore> latestTestScore();
     // The records of the latest games, the latest first.
     std::vector<game::GameRecord> latestRecords(int most);
 

@@ -530,6 +530,27 @@ private slots:
         QCOMPARE(Peek(file).value(QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
     }
 
+    // The latest whole test's score is read alone, passing over a latest
+    // test with a row that holds no answer.
+    void theLatestTestScore()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("games.sqlite"));
+        GameHistory history(file);
+        history::PracticeLog log(history);
+        QVERIFY(!log.latestTestScore());
+        for (const double cost : {0.25, 0.5, 0.75}) {
+            std::vector<history::PracticeAnswer> test;
+            for (int n = 0; n < practice::fixedtest::PositionCount; ++n)
+                test.push_back({EndedAt.addDays(1), "66666", practice::Source::FixedTest, practice::Answer::record(16), cost});
+            log.storeTest(test);
+        }
+        QCOMPARE(log.latestTestScore()->givenAwayPerDecision, 0.75);
+        QVERIFY(Peek(file).exec(QStringLiteral("UPDATE practice SET cost = 'x' WHERE id = (SELECT MAX(id) FROM practice)")));
+        QCOMPARE(log.latestTestScore()->givenAwayPerDecision, 0.5);
+        QCOMPARE(log.testScores().back().givenAwayPerDecision, 0.5);
+    }
+
     // A new test's number is one more than the highest whole test's, past
     // the numbers other rows hold: rows numbered by text, by a fraction or
     // at the top of the range, or a stray row under the next number, never

@@ -324,8 +324,10 @@ void PracticeWindow::ButtonTasokoeClick()
     showPosition(practice::fixedtest::positions().front());
 }
 
+// The test before this one is the latest stored before this one is.
 void PracticeWindow::finishTest()
 {
+    const std::optional<history::TestScore> before = log_.latestTestScore();
     log_.storeTest(testAnswers_);
     const double givenAway = std::accumulate(testAnswers_.begin(), testAnswers_.end(), 0.0,
                                              [](double sum, const history::PracticeAnswer &answer) { return sum + answer.cost; });
@@ -337,11 +339,9 @@ void PracticeWindow::finishTest()
                        .arg(choicedisplay::cost(givenAway / static_cast<double>(testAnswers_.size())))
                        .arg(best)
                        .arg(testAnswers_.size());
-    const std::vector<history::TestScore> scores = log_.testScores();
-    if (scores.size() > 1) {
-        const history::TestScore &before = scores[scores.size() - 2];
-        text += QStringLiteral("\nEdellinen koe %1: %2.").arg(QLocale().toString(before.takenAt.toLocalTime().date(), QLocale::ShortFormat),
-                                                             choicedisplay::cost(before.givenAwayPerDecision));
+    if (before) {
+        text += QStringLiteral("\nEdellinen koe %1: %2.").arg(QLocale().toString(before->takenAt.toLocalTime().date(), QLocale::ShortFormat),
+                                                             choicedisplay::cost(before->givenAwayPerDecision));
     }
     testAnswers_.clear();
     emit testTaken();
