@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
     std::vector<std::unique_ptr<QProcess>> busy = busyEveryProcessor();
     TFormYatzy form;
     form.show();
-    QTest::qWaitForWindowExposed(&form);
+    if (!QTest::qWaitForWindowExposed(&form))
+        std::fprintf(stderr, "the window was not shown\n");
 
     QElapsedTimer sinceTick;
     qint64 longest = 0;

@@ -47,4 +47,9 @@ QString userDataFolder()
     return baseFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
+QString userStateFolder()
+{
+    return baseFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+}
+
 } // namespace files

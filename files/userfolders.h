@@ -13,5 +13,6 @@ namespace files {
 QString userConfigFolder(); // $XDG_CONFIG_HOME, ~/.config
 QString userCacheFolder();  // $XDG_CACHE_HOME, ~/.cache
 QString userDataFolder();   // $XDG_DATA_HOME, ~/.local/share
+QString userStateFolder();  // $XDG_STATE_HOME, ~/.local/state
 
 } // namespace files

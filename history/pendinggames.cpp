@@ -3,6 +3,7 @@
 #include "pendinggames.h"
 
 #include "files/regularfile.h"
+#include "files/userfolders.h"
 #include "game/game.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
@@ -11,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <stdexcept>
@@ -35,11 +37,19 @@ void setAside(const QString &file)
 
 } // namespace
 
-PendingGames::PendingGames(QString folder) : folder_(std::move(folder)) {}
+PendingGames::PendingGames(const QString &historyFile) : folders_{folderOf(historyFile), secondFolderOf(historyFile)} {}
 
 QString PendingGames::folderOf(const QString &historyFile)
 {
     return historyFile + QStringLiteral(".pending");
+}
+
+// Named by the history's path, so that each history has its own.
+QString PendingGames::secondFolderOf(const QString &historyFile)
+{
+    const QByteArray path = QFileInfo(historyFile).absoluteFilePath().toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex().left(16);
+    return files::userStateFolder() + QStringLiteral("/silmuri/pending-") + QString::fromLatin1(hash);
 }
 
 QByteArray PendingGames::line(const StoredGame &game)
@@ -76,16 +86,21 @@ std::optional<StoredGame> PendingGames::fromLine(const QByteArray &line)
 std::optional<QString> PendingGames::keep(const StoredGame &game) const
 {
     const QByteArray text = line(game);
-    const QString file = folder_ + QLatin1Char('/') + QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()) + Suffix;
-    if (!QDir().mkpath(folder_) || !files::replaceRegularFile(file, text))
-        return std::nullopt;
-    return file;
+    const QString name = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()) + Suffix;
+    for (const QString &folder : folders_) {
+        const QString file = folder + QLatin1Char('/') + name;
+        if (QDir().mkpath(folder) && files::replaceRegularFile(file, text))
+            return file;
+    }
+    return std::nullopt;
 }
 
 std::vector<PendingGames::Pending> PendingGames::waiting() const
 {
     std::vector<Pending> games;
-    const QFileInfoList found = QDir(folder_).entryInfoList({QLatin1Char('*') + Suffix}, QDir::Files);
+    QFileInfoList found;
+    for (const QString &folder : folders_)
+        found << QDir(folder).entryInfoList({QLatin1Char('*') + Suffix}, QDir::Files);
     for (const QFileInfo &info : found) {
         if (info.size() > LongestLine) {
             setAside(info.filePath());
@@ -105,12 +120,17 @@ std::vector<PendingGames::Pending> PendingGames::waiting() const
 
 bool PendingGames::anyWaiting() const
 {
-    return !QDir(folder_).entryList({QLatin1Char('*') + Suffix}, QDir::Files).isEmpty();
+    return std::ranges::any_of(folders_, [](const QString &folder) {
+        return !QDir(folder).entryList({QLatin1Char('*') + Suffix}, QDir::Files).isEmpty();
+    });
 }
 
 int PendingGames::setAsideCount() const
 {
-    return static_cast<int>(QDir(folder_).entryList({QLatin1Char('*') + AsideSuffix}, QDir::Files).size());
+    qsizetype count = 0;
+    for (const QString &folder : folders_)
+        count += QDir(folder).entryList({QLatin1Char('*') + AsideSuffix}, QDir::Files).size();
+    return static_cast<int>(count);
 }
 
 void PendingGames::remove(const QString &file) const

@@ -156,6 +156,16 @@ void PracticeLog::storeTest(const std::vector<PracticeAnswer> &answers)
     storeWaiting();
 }
 
+int PracticeLog::waitingAnswers() const
+{
+    return static_cast<int>(std::ranges::count_if(waiting_, [](const Batch &batch) { return !batch.test; }));
+}
+
+bool PracticeLog::testWaits() const
+{
+    return std::ranges::any_of(waiting_, &Batch::test);
+}
+
 void PracticeLog::storeWaiting()
 {
     while (!waiting_.empty() && write(waiting_.front()))

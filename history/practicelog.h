@@ -48,8 +48,13 @@ public:
 
     void store(const PracticeAnswer &answer);
     void storeTest(const std::vector<PracticeAnswer> &answers);
-    // The answers that wait to be stored.
+    // The answers that wait to be stored: the batches, the practice's
+    // answers among them, and whether a fixed test is.
     int waiting() const { return static_cast<int>(waiting_.size()); }
+    int waitingAnswers() const;
+    bool testWaits() const;
+    // Tries them again now.
+    void tryAgainNow() { storeWaiting(); }
     // Why answers wait; empty when none do.
     const QString &problem() const { return problem_; }
 

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace history {
@@ -21,10 +22,10 @@ constexpr int AnalysedAtOnce = 20;
 // A new player's history is made at the first game's end; one that is there,
 // or games kept by an earlier run, are prepared once the window is up.
 Recorder::Recorder(optimal::SolverTable &table, QString file, QObject *parent)
-    : QObject(parent), table_(table), file_(std::move(file)), kept_(PendingGames::folderOf(file_))
+    : QObject(parent), table_(table), file_(std::move(file)), kept_(file_)
 {
     retry_.setSingleShot(true);
-    connect(&retry_, &QTimer::timeout, this, &Recorder::storeWaiting);
+    connect(&retry_, &QTimer::timeout, this, [this] { storeWaiting(); });
     if (QFileInfo::exists(file_) || kept_.anyWaiting()) {
         preparing_ = true;
         history().beginPreparation();
@@ -110,13 +111,13 @@ void Recorder::takeKeptGames(std::vector<PendingGames::Pending> found)
 // all this run. A game kept in a file may have been stored by another copy
 // of the game that found the file, or before a crash took the file's
 // removal. While the history is prepared, every game waits for it.
-void Recorder::storeWaiting()
+void Recorder::storeWaiting(int most)
 {
     const auto storeOnce = [this](const Waiting &waiting) {
         return (waiting.file ? history().storeOnce(waiting.game) : history().store(waiting.game)).has_value();
     };
     int stored = 0;
-    while (!isPreparing() && !waiting_.empty() && stored < StoredAtOnce && storeOnce(waiting_.front())) {
+    while (!isPreparing() && !waiting_.empty() && stored < most && storeOnce(waiting_.front())) {
         if (waiting_.front().file)
             kept_.remove(*waiting_.front().file);
         waiting_.erase(waiting_.begin());
@@ -127,8 +128,8 @@ void Recorder::storeWaiting()
         if (!waiting.file)
             waiting.file = kept_.keep(waiting.game);
     }
-    if (stored == StoredAtOnce && !waiting_.empty()) {
-        QTimer::singleShot(0, this, &Recorder::storeWaiting);
+    if (stored == most && !waiting_.empty()) {
+        QTimer::singleShot(0, this, [this] { storeWaiting(); });
         return;
     }
     if (!waiting_.empty() && !isPreparing() && history().mayTryAgain())
@@ -138,6 +139,16 @@ void Recorder::storeWaiting()
         storedSome_ = false;
         emit changed();
     }
+}
+
+int Recorder::unkeptGames() const
+{
+    return static_cast<int>(std::ranges::count_if(waiting_, [](const Waiting &waiting) { return !waiting.file; }));
+}
+
+void Recorder::tryAgainNow()
+{
+    storeWaiting(std::numeric_limits<int>::max());
 }
 
 void Recorder::openForStatistics()
@@ -200,8 +211,11 @@ void Recorder::tellProblem()
     if (problem.isEmpty() || problem == problemTold_ || history().fault() == Fault::Locked || history().fault() == Fault::Opening)
         return;
     problemTold_ = problem;
-    const QString waits = QStringLiteral(" Peli on tallessa ja tallennetaan pelihistoriaan, kun se onnistuu.");
-    emit this->problem(problem + (waiting_.empty() || !history().mayTryAgain() ? QString() : waits), history().problemDetail());
+    const QString kept = QStringLiteral(" Peli on tallessa ja tallennetaan pelihistoriaan, kun se onnistuu.");
+    const QString inMemory = QStringLiteral(" Peli tallennetaan pelihistoriaan, kun se onnistuu; sitä ei voitu tallentaa muuallekaan, joten se "
+                                            "menetetään, jos peli suljetaan ennen sitä.");
+    const QString waits = waiting_.empty() || !history().mayTryAgain() ? QString() : unkeptGames() > 0 ? inMemory : kept;
+    emit this->problem(problem + waits, history().problemDetail());
 }
 
 } // namespace history

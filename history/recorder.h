@@ -59,8 +59,12 @@ public:
     // that have no analysis yet, now or once the table is ready.
     void openForStatistics();
 
-    // The finished games that wait to be stored.
+    // The finished games that wait to be stored, and those among them that
+    // no file keeps either: lost if the program ends now.
     int waitingGames() const { return static_cast<int>(waiting_.size()); }
+    int unkeptGames() const;
+    // Tries every waiting game again now.
+    void tryAgainNow();
     // The files among the waiting games' that held no game, set aside.
     int setAsideKeptFiles() const { return kept_.setAsideCount(); }
     // Whether the history is being prepared, and why the last try could
@@ -92,7 +96,7 @@ private:
     void prepare();
     void prepared(Prepared prepared);
     void takeKeptGames(std::vector<PendingGames::Pending> kept);
-    void storeWaiting();
+    void storeWaiting(int most = StoredAtOnce);
     void analyseStored(qint64 after = 0);
     void tellProblem();
 

@@ -5,6 +5,7 @@
 
 #include "filebytes.h"
 #include "gamewindow.h"
+#include "historypeek.h"
 #include "platform/grid/stringgrid.h"
 #include "results/bestresultsfile.h"
 #include "smallfilesystem.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -161,6 +163,37 @@ private slots:
         game.key(Qt::Key_Escape);
         QVERIFY(!game.form().isVisible());
         QVERIFY(readAll(game.resultsFile()).contains("\n1=Maija                    ;69\n2=" + QByteArray(70, 'v') + ";60\n"));
+    }
+
+    // A game that ends on a full disk, where no folder can keep it either,
+    // is not told as kept: the player hears that it would be lost at the
+    // close, and the close asks; with room made, it is stored then.
+    void aGameOnAFullDiskIsNotToldAsKept()
+    {
+        QTemporaryDir folder;
+        SmallFileSystem small(folder.path(), QStringLiteral("2m"));
+        GameWindow game(folder.path(), folder.path());
+        game.playGame({6, 6, 6, 5, 5});
+        const QString history = folder.path() + QStringLiteral("/silmuri/games.sqlite");
+        QCOMPARE(peek(history, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
+        QVERIFY(peek(history, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).isValid());
+        small.leaveRoom(0);
+
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        SeenBox told;
+        game.answerNextDialog([&](QDialog *box) { told = GameWindow::pressOk(box); });
+        game.playGame({1, 1, 1, 1, 1});
+        QVERIFY2(told.text.contains(QStringLiteral("Levy on täynnä.")), qPrintable(told.text));
+        QVERIFY2(told.text.contains(QStringLiteral("menetetään, jos peli suljetaan")), qPrintable(told.text));
+        QVERIFY(!told.text.contains(QStringLiteral("on tallessa")));
+
+        SeenBox asked;
+        game.answerNextDialog([&](QDialog *box) { asked = GameWindow::press(box, QStringLiteral("&Odota")); });
+        QVERIFY(!game.form().close());
+        QVERIFY2(asked.text.contains(QStringLiteral("Tallentamatta on yksi päättynyt peli.")), qPrintable(asked.text));
+        small.makeRoom();
+        QVERIFY(game.form().close());
+        QCOMPARE(peek(history, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 2);
     }
 
     // A FIFO where the file should be: the window comes up with a fresh list

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -59,6 +60,7 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder_));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder_));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dataFolder_ + QStringLiteral("/state")));
     form_ = std::make_unique<TFormYatzy>();
     dialogWatch_ = std::make_unique<DialogWatch>([this](QDialog *dialog) { dialogShown(dialog); });
     auto faces = std::make_unique<ScriptedFaces>();
@@ -115,6 +117,21 @@ void typeText(QWidget *target, const QString &text)
 void GameWindow::answerNextDialog(std::function<void(QDialog *)> answer)
 {
     nextDialogAnswer_ = std::move(answer);
+}
+
+SeenBox GameWindow::press(QDialog *dialog, const QString &button)
+{
+    auto *box = qobject_cast<QMessageBox *>(dialog);
+    const QList<QAbstractButton *> buttons = box ? box->buttons() : QList<QAbstractButton *>();
+    const auto found = std::ranges::find(buttons, button, &QAbstractButton::text);
+    if (found == buttons.end()) {
+        QTest::qFail(qPrintable(QStringLiteral("The dialog has no button %1.").arg(button)), __FILE__, __LINE__);
+        dialog->reject();
+        return {};
+    }
+    const SeenBox seen{box->windowTitle(), box->text()};
+    QTest::mouseClick(*found, Qt::LeftButton);
+    return seen;
 }
 
 SeenBox GameWindow::pressOk(QDialog *dialog)

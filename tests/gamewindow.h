@@ -98,6 +98,9 @@ public:
     void answerNextDialog(std::function<void(QDialog *)> answer);
     // Presses a message box's OK, and returns what it said.
     static SeenBox pressOk(QDialog *box);
+    // Clicks the message box's button that reads so, and returns what it
+    // said.
+    static SeenBox press(QDialog *box, const QString &button);
     // A modal dialog that nobody answers within this time fails the test and
     // is closed, so that a test never hangs on it.
     static constexpr int UnansweredLimit = 5000; // milliseconds

@@ -954,9 +954,11 @@ private slots:
     // game, is set aside unread and counted; the games beside it are read.
     void aKeptFileThatHoldsNoGameIsSetAside()
     {
-        QTemporaryDir folder;
-        const history::PendingGames kept(folder.path());
+        QTemporaryDir data;
+        const QString history = data.filePath(QStringLiteral("games.sqlite"));
+        const history::PendingGames kept(history);
         QVERIFY(kept.keep(storedGame({{6, 5, 4, 3, 1}})));
+        const QDir folder(history::PendingGames::folderOf(history));
         QFile large(folder.filePath(QStringLiteral("suuri.peli")));
         QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(16 << 20));
         large.close();

@@ -149,6 +149,69 @@ private slots:
         QCOMPARE(peek(file, QStringLiteral("PRAGMA user_version")).toInt(), history::GameHistory::SchemaVersion);
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 2);
     }
+
+    // A game that ends while another program holds the history, with its
+    // waiting folder unwritable (a file in its place), is kept in the second
+    // folder and stored at the next start; with no folder to keep it in,
+    // the close says that it would be lost, lets the player wait, and stores
+    // it once the lock is gone.
+    void aGameNoFolderKeepsIsNotLostWithoutAWord_data()
+    {
+        QTest::addColumn<bool>("secondFolder");
+        QTest::addRow("kept in the second folder") << true;
+        QTest::addRow("no folder to keep it in") << false;
+    }
+
+    void aGameNoFolderKeepsIsNotLostWithoutAWord()
+    {
+        QFETCH(bool, secondFolder);
+        QTemporaryDir folder;
+        const QString file = folder.path() + QStringLiteral("/silmuri/games.sqlite");
+        auto game = std::make_unique<GameWindow>(folder.path(), folder.path());
+        game->playGame({6, 6, 6, 5, 5});
+        QTest::mouseClick(static_cast<QWidget *>(game->buttonUusi()), Qt::LeftButton);
+        const auto putFileAt = [](const QString &path) {
+            QFile inTheWay(path);
+            return QDir().mkpath(QFileInfo(path).absolutePath()) && inTheWay.open(QIODevice::WriteOnly) && inTheWay.write("ei kansio\n") > 0;
+        };
+        QVERIFY(putFileAt(history::PendingGames::folderOf(file)));
+        if (!secondFolder)
+            QVERIFY(putFileAt(QFileInfo(history::PendingGames::secondFolderOf(file)).absolutePath()));
+        playAllButTheLast(*game);
+
+        QProcess locker;
+        locker.start(QCoreApplication::applicationDirPath() + QStringLiteral("/history_locker"), {file, QStringLiteral("5000")});
+        QVERIFY(locker.waitForReadyRead(10000));
+        QCOMPARE(locker.readLine().trimmed(), QByteArray("locked"));
+        game->throwDice({1, 1, 1, 1, 1});
+        game->pressScore(game::Row::Yatzy);
+        QVERIFY(game->engine().isOver());
+        const QStringList kept = QDir(history::PendingGames::secondFolderOf(file)).entryList(QDir::Files);
+        QCOMPARE(kept.size(), secondFolder ? 1 : 0);
+        if (secondFolder) {
+            QVERIFY(game->form().close());
+            game.reset();
+        } else {
+            SeenBox seen;
+            game->answerNextDialog([&](QDialog *box) { seen = GameWindow::press(box, QStringLiteral("&Odota")); });
+            QVERIFY(!game->form().close());
+            QVERIFY2(seen.text.contains(QStringLiteral("Tallentamatta on yksi päättynyt peli.")), qPrintable(seen.text));
+            QVERIFY2(seen.text.contains(QStringLiteral("lukittuna")), qPrintable(seen.text));
+            QVERIFY(game->form().isVisible());
+        }
+        QVERIFY(locker.state() == QProcess::Running);
+        QVERIFY(locker.waitForFinished(15000));
+        QCOMPARE(locker.exitCode(), 0);
+
+        if (secondFolder) {
+            game = std::make_unique<GameWindow>(folder.path(), folder.path());
+            QTRY_VERIFY_WITH_TIMEOUT(QDir(history::PendingGames::secondFolderOf(file)).entryList(QDir::Files).isEmpty(), 5000);
+        } else {
+            QVERIFY(game->form().close());
+        }
+        QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 2);
+        QCOMPARE(peek(file, QStringLiteral("SELECT yatzy FROM games ORDER BY id DESC")).toInt(), 50);
+    }
 };
 
 SILMURI_TEST_MAIN(HistoryLockTest)

@@ -443,8 +443,9 @@ private slots:
     }
 
     // A test whose answers another program's lock keeps out is not told
-    // as stored: the window says that it waits, and it is stored whole with
-    // the next answer once the lock is gone.
+    // as stored: the window says that it waits, the game's close says that
+    // it would be lost and lets the player wait, and it is stored whole
+    // with the next answer once the lock is gone.
     void aTestThatWaitsIsNotToldAsStored()
     {
         GameWindow game;
@@ -459,6 +460,12 @@ private slots:
                 practice.answerByMouse(*position.best);
             QVERIFY(!practice.window()->inTest());
             QVERIFY2(practice.text("LabelLahde").contains(QStringLiteral("ei ole vielä tallennettu")), qPrintable(practice.text("LabelLahde")));
+
+            SeenBox seen;
+            game.answerNextDialog([&](QDialog *box) { seen = GameWindow::press(box, QStringLiteral("&Odota")); });
+            QVERIFY(!game.form().close());
+            QVERIFY2(seen.text.contains(QStringLiteral("Tallentamatta on tehty tasokoe.")), qPrintable(seen.text));
+            QVERIFY(game.form().isVisible());
         }
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), 0);
         practice.next();

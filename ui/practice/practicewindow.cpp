@@ -149,6 +149,12 @@ void PracticeWindow::connectInput()
 
 PracticeWindow::~PracticeWindow() = default;
 
+history::PracticeLog &PracticeWindow::waitingAnswers()
+{
+    log_.tryAgainNow();
+    return log_;
+}
+
 void PracticeWindow::showEvent(QShowEvent *event)
 {
     table_.request();

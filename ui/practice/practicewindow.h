@@ -54,6 +54,8 @@ public:
     bool inTest() const { return testPosition_.has_value(); }
     // Whether the solver's table is ready and a position shown.
     bool ready() const { return queue_ != nullptr; }
+    // The answers that wait to be stored, tried again first.
+    history::PracticeLog &waitingAnswers();
     // The position shown, and its game as the player holds its dice.
     const practice::PracticePosition &shownPosition() const { return current_; }
     const game::Game &shownGame() const { return position_; }

@@ -4,6 +4,8 @@
 
 #include "tformyatzy.h"
 
+#include "history/databasefault.h"
+#include "history/practicelog.h"
 #include "history/recorder.h"
 #include "platform/application.h"
 #include "platform/clicks.h"
@@ -286,7 +288,7 @@ void TFormYatzy::FormClose()
 // Closing the window ends the program, so the help goes with it.
 void TFormYatzy::closeEvent(QCloseEvent *event)
 {
-    if (!endingOnRequest_ && !runHandler([this] { FormClose(); })) {
+    if (!endingOnRequest_ && (!historyMayBeLeft() || !runHandler([this] { FormClose(); }))) {
         event->ignore();
         return;
     }
@@ -299,6 +301,55 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
     if (practice_)
         practice_->close();
     event->accept();
+}
+
+// What the history could not store yet, and no file keeps either, would be
+// lost at the close: the player hears of it, and may try again, or wait with
+// the window open until the history can be written, or end the game anyway.
+bool TFormYatzy::historyMayBeLeft()
+{
+    for (;;) {
+        const QString unkept = unkeptHistory();
+        if (unkept.isEmpty())
+            return true;
+        const history::GameHistory &history = recorder_->history();
+        QMessageBox box(QMessageBox::Warning, Application::instance()->title(),
+                        QStringLiteral("Pelihistoriaan ei voi nyt tallentaa, eikä tallentamatonta voi pitää tallessa muuallakaan. %1\n\n"
+                                       "Tallentamatta on %2. Jos lopetat nyt, ne menetetään. Voit odottaa ikkuna auki, kunnes "
+                                       "tallentaminen onnistuu, ja yrittää sitten uudelleen.")
+                            .arg(history::faultText(history.fault(), history.file()), unkept),
+                        QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("TallentamattaKysymys"));
+        QPushButton *retry = box.addButton(QStringLiteral("&Yritä uudelleen"), QMessageBox::AcceptRole);
+        QPushButton *wait = box.addButton(QStringLiteral("&Odota"), QMessageBox::RejectRole);
+        QPushButton *quit = box.addButton(QStringLiteral("&Lopeta silti"), QMessageBox::DestructiveRole);
+        box.setDefaultButton(retry);
+        box.setEscapeButton(wait);
+        box.exec();
+        if (box.clickedButton() == quit)
+            return true;
+        if (box.clickedButton() != retry)
+            return false;
+    }
+}
+
+// Each is tried once more first; what is left, in words, or nothing.
+QString TFormYatzy::unkeptHistory()
+{
+    recorder_->tryAgainNow();
+    QStringList unkept;
+    if (const int games = recorder_->unkeptGames(); games > 0)
+        unkept << (games == 1 ? QStringLiteral("yksi päättynyt peli") : QStringLiteral("%1 päättynyttä peliä").arg(games));
+    if (practice_) {
+        const history::PracticeLog &answers = practice_->waitingAnswers();
+        if (const int practised = answers.waitingAnswers(); practised > 0)
+            unkept << (practised == 1 ? QStringLiteral("yksi harjoituksen vastaus") : QStringLiteral("%1 harjoituksen vastausta").arg(practised));
+        if (answers.testWaits())
+            unkept << QStringLiteral("tehty tasokoe");
+    }
+    if (unkept.size() > 1)
+        return QStringList(unkept.mid(0, unkept.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" ja ") + unkept.constLast();
+    return unkept.value(0);
 }
 
 // A dialog that is open is closed as if cancelled; the handler that opened it

@@ -88,6 +88,8 @@ private:
     void connectControls();
     void connectGame();
     void toggle(QWidget &window);
+    bool historyMayBeLeft();
+    QString unkeptHistory();
 
     // A handler bound to an event. It runs only while the window takes
     // input: no other handler running, no modal dialog open. What a dialog's
