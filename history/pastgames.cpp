@@ -3,6 +3,7 @@
 #include "pastgames.h"
 
 #include "gamecolumns.h"
+#include "soundgame.h"
 #include "gamekind.h"
 
 #include <QStringList>
@@ -11,12 +12,8 @@ namespace history {
 
 QString pastGamesQuery(GameKind kind, const std::vector<qint64> &leftOut)
 {
-    QStringList ids;
-    for (const qint64 id : leftOut)
-        ids << QString::number(id);
-    const QString sound = QStringLiteral("%1 NOT IN (%2)").arg(Column::Id, ids.join(QLatin1Char(',')));
     return QStringLiteral("SELECT %1, %2, %3, %4, %4 / %5, %6, %7 FROM games WHERE %8 AND %9 ORDER BY %1 DESC")
-        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::Assisted, ofKind(kind), sound);
+        .arg(Column::Id, Column::EndedAt, Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::Assisted, ofKind(kind), noneOf(leftOut));
 }
 
 } // namespace history

@@ -180,13 +180,16 @@ void Recorder::analyseStored(qint64 after)
     const std::vector<qint64> unanalysed = history().unanalysed(AnalysedAtOnce, after);
     for (const qint64 id : unanalysed) {
         const std::optional<StoredGame> stored = history().game(id);
-        if (!stored)
+        if (!stored) {
+            passOver(id);
             continue;
+        }
         std::vector<optimal::Decision> decisions;
         try {
             decisions = optimal::analyse(*solver, stored->record);
         } catch (const std::exception &) {
-            continue; // no stored row stops the analysis of the others
+            passOver(id); // no stored row stops the analysis of the others
+            continue;
         }
         if (!history().storeAnalysis(id, GameAnalysis::of(*solver, decisions))) {
             if (history().fault() == Fault::Locked)
@@ -201,6 +204,16 @@ void Recorder::analyseStored(qint64 after)
         analysedSome_ = false;
         emit changed();
     }
+}
+
+// Told with the analyses, as a change.
+void Recorder::passOver(qint64 id)
+{
+    const auto at = std::ranges::lower_bound(noGames_, id);
+    if (at != noGames_.end() && *at == id)
+        return;
+    noGames_.insert(at, id);
+    analysedSome_ = true;
 }
 
 // Each problem once a run. A passing lock is not one: the game waits and

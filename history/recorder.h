@@ -67,6 +67,9 @@ public:
     void tryAgainNow();
     // The files among the waiting games' that held no game, set aside.
     int setAsideKeptFiles() const { return kept_.setAsideCount(); }
+    // The stored games whose records the analysis found no whole game in,
+    // by their ids, in order.
+    const std::vector<qint64> &noGames() const { return noGames_; }
     // Whether the history is being prepared, and why the last try could
     // not be finished, when it could not.
     bool isPreparing() const { return preparing_; }
@@ -98,6 +101,7 @@ private:
     void takeKeptGames(std::vector<PendingGames::Pending> kept);
     void storeWaiting(int most = StoredAtOnce);
     void analyseStored(qint64 after = 0);
+    void passOver(qint64 id);
     void tellProblem();
 
     optimal::SolverTable &table_;
@@ -105,6 +109,7 @@ private:
     PendingGames kept_;
     std::unique_ptr<GameHistory> history_;
     std::vector<Waiting> waiting_;
+    std::vector<qint64> noGames_;
     QTimer retry_;
     std::thread preparer_;
     std::atomic<bool> closing_ = false;

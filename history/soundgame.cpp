@@ -91,4 +91,12 @@ QString soundGame()
     return QStringLiteral("IFNULL((%1), 0)").arg(conditions.join(QStringLiteral(") AND (")).prepend(QLatin1Char('(')).append(QLatin1Char(')')));
 }
 
+QString noneOf(const std::vector<qint64> &ids)
+{
+    QStringList numbers;
+    for (const qint64 id : ids)
+        numbers << QString::number(id);
+    return QStringLiteral("%1 NOT IN (%2)").arg(Column::Id, numbers.join(QLatin1Char(',')));
+}
+
 } // namespace history

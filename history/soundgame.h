@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace history {
 
 // The condition, in SQL over the games table, that holds exactly for a row
@@ -16,5 +18,9 @@ namespace history {
 // The database works the condition out as it reads, so that the statistics
 // of many games stay quick.
 QString soundGame();
+
+// The rows but those of the ids given, as an SQL condition: every row when
+// none is given.
+QString noneOf(const std::vector<qint64> &ids);
 
 } // namespace history

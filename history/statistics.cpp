@@ -90,13 +90,14 @@ void add(optimal::CostsByCategory &sum, const optimal::CostsByCategory &costs)
 }
 
 // The sound games of the kind, through the index that holds only them.
-Read readGames(const QSqlDatabase &database, GameKind kind)
+Read readGames(const QSqlDatabase &database, GameKind kind, const std::vector<qint64> &noGames)
 {
     Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM games WHERE %6 AND %7 ORDER BY %8")
-                        .arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::GivenByCategory, soundGame(), ofKind(kind), Column::Id))) {
+    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM games WHERE %6 AND %7 AND %8 ORDER BY %9")
+                        .arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::GivenByCategory, soundGame(), ofKind(kind),
+                             noneOf(noGames), Column::Id))) {
         read.error = query.lastError();
         return read;
     }
@@ -114,6 +115,10 @@ Read readGames(const QSqlDatabase &database, GameKind kind)
     read.error = query.lastError();
     if (!read.error.isValid())
         read.error = readLeftOut(database, read.leftOut);
+    read.leftOut.insert(read.leftOut.end(), noGames.begin(), noGames.end());
+    std::ranges::sort(read.leftOut);
+    const auto [repeated, end] = std::ranges::unique(read.leftOut);
+    read.leftOut.erase(repeated, end);
     return read;
 }
 
@@ -148,15 +153,15 @@ std::vector<int> histogramOf(const std::vector<double> &totals)
 // How often the bonus and a Yatzy came, and each category's mean, worked out
 // by the database over the sound games. A Yatzy scores in its row or gives
 // nothing.
-QSqlError readShares(const QSqlDatabase &database, GameKind kind, Statistics &statistics)
+QSqlError readShares(const QSqlDatabase &database, GameKind kind, const std::vector<qint64> &noGames, Statistics &statistics)
 {
     QStringList means;
     for (const QString &category : categoryColumnNames())
         means << QStringLiteral("AVG(%1)").arg(category);
     const QString yatzy = categoryColumnNames().at(*game::categoryOf(game::Row::Yatzy));
     QSqlQuery query(database);
-    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games WHERE %5 AND %6")
-                        .arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(',')), soundGame(), ofKind(kind)))
+    if (!query.exec(QStringLiteral("SELECT AVG(%1 > 0), AVG(%2 > 0), SUM(%3), %4 FROM games WHERE %5 AND %6 AND %7")
+                        .arg(Column::Bonus, yatzy, Column::Assisted, means.join(QLatin1Char(',')), soundGame(), ofKind(kind), noneOf(noGames)))
         || !query.next())
         return query.lastError();
     statistics.bonusRate = query.value(0).toDouble();
@@ -211,10 +216,10 @@ std::vector<double> movingAverage(const std::vector<double> &values, int window)
     return averages;
 }
 
-Statistics Statistics::of(const QSqlDatabase &database, GameKind kind)
+Statistics Statistics::of(const QSqlDatabase &database, GameKind kind, const std::vector<qint64> &noGames)
 {
     Statistics statistics;
-    Read read = readGames(database, kind);
+    Read read = readGames(database, kind, noGames);
     statistics.leftOut = std::move(read.leftOut);
     statistics.error = read.error;
     statistics.games = static_cast<int>(read.totals.size());
@@ -225,7 +230,7 @@ Statistics Statistics::of(const QSqlDatabase &database, GameKind kind)
     statistics.median = medianOf(totals);
     statistics.best = static_cast<int>(*std::max_element(totals.begin(), totals.end()));
     statistics.standardDeviation = standardDeviationOf(totals, statistics.mean);
-    if (const QSqlError error = readShares(database, kind, statistics); error.isValid())
+    if (const QSqlError error = readShares(database, kind, noGames, statistics); error.isValid())
         statistics.error = error;
     readGivenAway(read.analysed, statistics);
     if (!read.luck.empty())

@@ -58,8 +58,10 @@ struct Statistics {
     // Why the games could not all be read; no error when they were.
     QSqlError error;
 
-    // Reads every game of the kind from the history's database.
-    static Statistics of(const QSqlDatabase &database, GameKind kind = GameKind::All);
+    // Reads every game of the kind from the history's database, but the
+    // rows whose records the analysis found no whole game in, which are
+    // left out as the rows that are no game are.
+    static Statistics of(const QSqlDatabase &database, GameKind kind = GameKind::All, const std::vector<qint64> &noGames = {});
 };
 
 // The mean of each value and the ones before it, at most `window` in all.

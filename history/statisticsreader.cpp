@@ -18,14 +18,14 @@ QString readingConnection()
     return QStringLiteral("silmuri-statistics-%1").arg(++readings);
 }
 
-HistoryFigures figuresIn(const QString &file, GameKind kind)
+HistoryFigures figuresIn(const QString &file, GameKind kind, const std::vector<qint64> &noGames)
 {
     HistoryFigures figures{kind, {}, {}};
     const QString name = readingConnection();
     {
         QSqlDatabase db = GameHistory::readingConnection(file, name);
         if (db.open()) {
-            figures.statistics = Statistics::of(db, kind);
+            figures.statistics = Statistics::of(db, kind, noGames);
             figures.testScores = PracticeLog::testScoresIn(db);
         } else {
             figures.statistics.error = db.lastError();
@@ -46,20 +46,21 @@ StatisticsReader::~StatisticsReader()
         worker_.join();
 }
 
-void StatisticsReader::read(GameKind kind)
+void StatisticsReader::read(GameKind kind, std::vector<qint64> noGames)
 {
+    Reading reading{kind, std::move(noGames)};
     if (isReading())
-        next_ = kind;
+        next_ = std::move(reading);
     else
-        start(kind);
+        start(std::move(reading));
 }
 
 // The figures come back to this object's thread; should it be gone by
 // then, Qt drops them with it.
-void StatisticsReader::start(GameKind kind)
+void StatisticsReader::start(Reading reading)
 {
-    worker_ = std::thread([this, kind, file = file_] {
-        HistoryFigures figures = figuresIn(file, kind);
+    worker_ = std::thread([this, reading = std::move(reading), file = file_] {
+        HistoryFigures figures = figuresIn(file, reading.kind, reading.noGames);
         QMetaObject::invokeMethod(this, [this, figures = std::move(figures)] { done(figures); }, Qt::QueuedConnection);
     });
 }
@@ -68,7 +69,7 @@ void StatisticsReader::done(const HistoryFigures &figures)
 {
     worker_.join();
     if (next_) {
-        start(*next_);
+        start(std::move(*next_));
         next_.reset();
         return;
     }

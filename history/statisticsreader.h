@@ -34,19 +34,25 @@ public:
     // Waits for a reading under way.
     ~StatisticsReader() override;
 
-    void read(GameKind kind);
+    // The figures of the games of the kind, but the rows given, which the
+    // analysis found no game in.
+    void read(GameKind kind, std::vector<qint64> noGames);
     bool isReading() const { return worker_.joinable(); }
 
 signals:
     void figuresRead(const history::HistoryFigures &figures);
 
 private:
-    void start(GameKind kind);
+    struct Reading {
+        GameKind kind;
+        std::vector<qint64> noGames;
+    };
+    void start(Reading reading);
     void done(const HistoryFigures &figures);
 
     QString file_;
     std::thread worker_;
-    std::optional<GameKind> next_;
+    std::optional<Reading> next_;
 };
 
 } // namespace history

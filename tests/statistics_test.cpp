@@ -96,30 +96,34 @@ private slots:
     }
 
     // A past game whose record cannot be read, or goes on past the game's
-    // end, opens no analysis, and the window says why.
-    void anUnreadableRecordOpensNoAnalysis_data()
+    // end, is passed over by the analysis and then left out as a row that is
+    // no game: counted, out of the figures and the list; the other games are
+    // analysed.
+    void anUnreadableRecordIsLeftOut_data()
     {
         QTest::addColumn<QString>("record");
         QTest::addRow("no record") << "'rikki'";
         QTest::addRow("a throw after the end") << "record || ' 11111'";
     }
-    void anUnreadableRecordOpensNoAnalysis()
+    void anUnreadableRecordIsLeftOut()
     {
         QFETCH(QString, record);
         GameWindow game;
         game.playGame({6, 6, 6, 5, 5});
-        QVERIFY(exec(historyFile(game), QStringLiteral("UPDATE games SET record = %1").arg(record)));
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        game.playGame({1, 2, 3, 4, 5});
+        const QString file = historyFile(game);
+        QVERIFY(exec(file, QStringLiteral("UPDATE games SET record = %1, given_away = NULL, decisions = NULL WHERE id = 1").arg(record)));
+        QVERIFY(exec(file, QStringLiteral("UPDATE games SET given_away = NULL, decisions = NULL WHERE id = 2")));
         StatisticsWindow *statistics = openStatistics(game);
-        auto *open = statistics->findChild<QPushButton *>(QStringLiteral("ButtonAnalyysi"));
-        QVERIFY(QTest::qWaitFor([open] { return open->isEnabled(); }, TableWait));
-
-        SeenBox seen;
-        game.answerNextDialog([&](QDialog *box) { seen = GameWindow::pressOk(box); });
-        auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
-        list->setCurrentIndex(list->model()->index(0, 1));
-        QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(seen.text, QStringLiteral("Pelin kulkua ei voi lukea."));
-        QVERIFY(!statistics->findChild<QWidget *>(QStringLiteral("PelinAnalyysi")));
+        QVERIFY(statistics);
+        auto *message = statistics->findChild<QLabel *>(QStringLiteral("LabelViesti"));
+        QVERIFY(QTest::qWaitFor([&] { return message->text().contains(QStringLiteral("1 rivi ohitettiin virheellisenä.")); }, TableWait));
+        QTRY_VERIFY(!statistics->isReading());
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("1"));
+        QCOMPARE(statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"))->model()->rowCount(), 1);
+        QTRY_COMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NOT NULL")).toInt(), 1);
+        QVERIFY(peek(file, QStringLiteral("SELECT decisions FROM games WHERE id = 1")).isNull());
     }
 
     // Stored once, at the last recording, before the name dialog; analysed

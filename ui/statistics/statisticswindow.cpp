@@ -456,7 +456,7 @@ void StatisticsWindow::refresh()
         return;
     }
     reading_->setText(ReadingText);
-    reader_->read(kind_->currentData().value<history::GameKind>());
+    reader_->read(kind_->currentData().value<history::GameKind>(), recorder_.noGames());
     if (!readingShown_->isActive() && !reading_->isVisible())
         readingShown_->start();
 }
