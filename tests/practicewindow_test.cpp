@@ -466,6 +466,8 @@ private slots:
             QVERIFY(!game.form().close());
             QVERIFY2(seen.text.contains(QStringLiteral("Tallentamatta on tehty tasokoe.")), qPrintable(seen.text));
             QVERIFY(game.form().isVisible());
+            practice.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(practice.window()));
         }
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), 0);
         practice.next();
