@@ -466,11 +466,10 @@ private slots:
             QVERIFY(!game.form().close());
             QVERIFY2(seen.text.contains(QStringLiteral("Tallentamatta on tehty tasokoe.")), qPrintable(seen.text));
             QVERIFY(game.form().isVisible());
-            practice.window()->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(practice.window()));
         }
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), 0);
-        practice.next();
+        // The game's window has the focus since its close question.
+        QTest::mouseClick(practice.control<QPushButton>("ButtonSeuraava"), Qt::LeftButton);
         practice.answerByMouse(bestAnswer(*solver_, practice.at()));
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), practice::fixedtest::PositionCount);
     }
