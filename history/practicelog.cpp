@@ -3,7 +3,6 @@
 #include "practicelog.h"
 
 #include "game/recordtext.h"
-#include "game/scoresheet.h"
 #include "practice/fixedtest.h"
 
 #include <QSqlError>
@@ -23,26 +22,29 @@ namespace {
 
 constexpr int NotATest = 0;
 
-// Whether each position read so far is one the rules allow: the same
-// positions come again and again (a test's fifty in every test), and
-// replaying each of them once is enough.
+// What each position read so far allows, replayed once: the same positions
+// come again and again (a test's fifty in every test).
 class KnownPositions {
 public:
-    bool allows(const std::string &position)
+    // The most a decision there can give away; none when the rules allow
+    // no such position.
+    std::optional<int> mostToGiveAway(const std::string &position)
     {
-        const auto [known, added] = allowed_.try_emplace(position, false);
-        if (added)
-            known->second = practice::gameAt(position).has_value();
+        const auto [known, added] = positions_.try_emplace(position);
+        if (added) {
+            if (const std::optional<game::Game> at = practice::gameAt(position))
+                known->second = practice::mostToGiveAway(*at);
+        }
         return known->second;
     }
 
 private:
-    std::unordered_map<std::string, bool> allowed_;
+    std::unordered_map<std::string, std::optional<int>> positions_;
 };
 
 // A row's figures as SQLite stored them: a position the rules allow, a
-// source the program writes, an answer, and a cost that some decision can
-// give away.
+// source the program writes, an answer, and a cost that a decision there
+// can give away.
 std::optional<PracticeAnswer> answerOf(const QSqlQuery &row, KnownPositions &positions)
 {
     PracticeAnswer answer;
@@ -55,9 +57,10 @@ std::optional<PracticeAnswer> answerOf(const QSqlQuery &row, KnownPositions &pos
     const QVariant cost = row.value(4);
     const bool number = cost.typeId() == QMetaType::Double || cost.typeId() == QMetaType::LongLong || cost.typeId() == QMetaType::Int;
     answer.cost = cost.toDouble();
-    if (!answer.answeredAt.isValid() || !positions.allows(answer.position) || !whole || source < static_cast<int>(practice::Source::OwnGame) ||
+    const std::optional<int> most = positions.mostToGiveAway(answer.position);
+    if (!answer.answeredAt.isValid() || !most || !whole || source < static_cast<int>(practice::Source::OwnGame) ||
         source > static_cast<int>(practice::Source::FixedTest) || !given || !number || !std::isfinite(answer.cost) || answer.cost < 0.0 ||
-        answer.cost > game::ScoreSheet::highestTotal())
+        answer.cost > *most)
         return std::nullopt;
     answer.source = static_cast<practice::Source>(source);
     answer.answer = *given;

@@ -4,6 +4,8 @@
 
 #include "game/recordtext.h"
 #include "game/replay.h"
+#include "game/scoresheet.h"
+#include "game/sheetrows.h"
 #include "solver/position.h"
 
 #include <stdexcept>
@@ -39,6 +41,23 @@ optimal::Decision decide(const optimal::Solver &solver, const game::Game &at, co
     if (position.throwsMade >= game::Game::MaxThrows)
         throw std::invalid_argument("A hold after the turn's last throw.");
     return optimal::holdDecision(solver, position, *answer.held);
+}
+
+int mostToGiveAway(const game::Game &at)
+{
+    const game::ScoreSheet &sheet = at.sheet();
+    int most = 0;
+    bool upperOpen = false;
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        const int row = game::rowOf(category);
+        if (!sheet.canRecord(row))
+            continue;
+        most += game::ScoreSheet::highestIn(row);
+        upperOpen = upperOpen || game::isUpper(row);
+    }
+    if (upperOpen && !sheet.bonusReached())
+        most += game::ScoreSheet::BonusScore;
+    return most;
 }
 
 } // namespace practice

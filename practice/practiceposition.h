@@ -38,6 +38,12 @@ struct PracticePosition {
 // not a game the rules allow that ends with a throw of an unfinished turn.
 std::optional<game::Game> gameAt(std::string_view record);
 
+// The most that any decision at the position can give away: what the rows
+// still open can score at best, with the bonus while it is still to come. A
+// decision gives away the difference between two expected totals of what
+// is still to score, which is never more.
+int mostToGiveAway(const game::Game &at);
+
 // The answer's decision at the game's position, against the best one: the
 // same decision the analysis of a game finds. Throws std::invalid_argument
 // for an answer that the rules refuse there.

@@ -483,6 +483,15 @@ private slots:
         QTest::newRow("a sum's row") << "'2026-12-17T01:00:00Z', '12345', 2, 'r6', 0.5";
         QTest::newRow("a position that is no game") << "'2026-12-17T01:00:00Z', '12345 r0', 2, 'h00000', 0.5";
         QTest::newRow("a date that is no date") << "'eilen', '12345', 2, 'h00000', 0.5";
+        // The last turn, with only Yatzy open: no decision gives away more
+        // than it can score.
+        const std::string whole = game::recordText(playedGame({{1, 1, 1, 1, 1}}).record());
+        const QString lastTurn = QString::fromStdString(whole.substr(0, whole.rfind(' ')));
+        QTest::newRow("a cost past what is left to score")
+            << QStringLiteral("'2026-12-17T01:00:00Z', '%1', 2, 'r%2', %3")
+                   .arg(lastTurn)
+                   .arg(static_cast<int>(game::Row::Yatzy))
+                   .arg(game::ScoreSheet::highestIn(static_cast<int>(game::Row::Yatzy)) + 1);
     }
     void practiceAnswersReadBackAndTestsCountWhole()
     {
