@@ -382,18 +382,19 @@ private slots:
         QVERIFY(message->text().contains(QStringLiteral("on vioittunut.")));
 
         const QString exported = game.configFolder() + QStringLiteral("/pelit.csv");
+        SeenBox told;
         game.answerNextDialog([&](QDialog *dialog) {
             auto *files = qobject_cast<QFileDialog *>(dialog);
             QVERIFY(files);
             files->selectFile(exported);
             QMetaObject::invokeMethod(files, "accept");
-            game.answerNextDialog([&](QDialog *box) {
-                const SeenBox seen = GameWindow::pressOk(box);
-                QVERIFY2(seen.text.startsWith(QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa")), qPrintable(seen.text));
-            });
+            game.answerNextDialog([&](QDialog *box) { told = GameWindow::pressOk(box); });
         });
         QTest::mouseClick(statistics->findChild<QPushButton *>(QStringLiteral("ButtonVie")), Qt::LeftButton);
+        QTRY_VERIFY(!told.text.isEmpty());
+        QVERIFY2(told.text.startsWith(QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa")), qPrintable(told.text));
         QVERIFY(!QFileInfo::exists(exported));
+        QVERIFY(figure(statistics, "LabelVienti").isEmpty());
     }
 
     // Three games: the figures, the list, a past game's analysis and the
@@ -515,6 +516,7 @@ private slots:
             QMetaObject::invokeMethod(files, "accept");
         });
         QTest::mouseClick(statistics->findChild<QPushButton *>(QStringLiteral("ButtonVie")), Qt::LeftButton);
+        QTRY_COMPARE(figure(statistics, "LabelVienti"), QStringLiteral("Pelit vietiin tiedostoon %1.").arg(QDir::toNativeSeparators(exported)));
         QFile csv(exported);
         QVERIFY(csv.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = csv.readAll().split('\n');

@@ -2,11 +2,9 @@
 
 #include "statisticswindow.h"
 
-#include "files/regularfile.h"
 #include "game/replay.h"
 #include "game/sheetrows.h"
 #include "histogramchart.h"
-#include "history/gamescsv.h"
 #include "history/practicelog.h"
 #include "history/statistics.h"
 #include "pastgamesmodel.h"
@@ -106,7 +104,7 @@ void nameSeriesChart(SeriesChart &chart, const chartaxes::ChartTexts &texts, con
 
 StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
     : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table),
-      reader_(new history::StatisticsReader(history_.file(), this)), readingShown_(new QTimer(this)), message_(new QLabel(this)),
+      reader_(new history::HistoryReader(history_.file(), this)), readingShown_(new QTimer(this)), message_(new QLabel(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this))
 {
     setObjectName(QStringLiteral("Tilastot"));
@@ -136,7 +134,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     readingShown_->setSingleShot(true);
     readingShown_->setInterval(ReadingToldAfter);
     connect(readingShown_, &QTimer::timeout, reading_, &QLabel::show);
-    connect(reader_, &history::StatisticsReader::figuresRead, this, &StatisticsWindow::showFigures);
+    connect(reader_, &history::HistoryReader::figuresRead, this, &StatisticsWindow::showFigures);
+    connect(reader_, &history::HistoryReader::exported, this, &StatisticsWindow::exported);
     connect(&recorder_, &history::Recorder::preparing, reading_, [this](int percent) {
         reading_->setText(QStringLiteral("Pelihistoriaa päivitetään: %1 %").arg(percent));
     });
@@ -362,11 +361,13 @@ QWidget *StatisticsWindow::createGames()
     connect(gameList_, &QTableView::activated, this, [this](const QModelIndex &index) { showAnalysis(index.row()); });
     connect(analysisButton_, &QPushButton::clicked, this, [this] { showAnalysis(gameList_->currentIndex().row()); });
     connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportGames);
+    exportState_ = new QLabel(page);
+    exportState_->setObjectName(QStringLiteral("LabelVienti"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(analysisButton_);
     buttons->addWidget(exportButton);
-    buttons->addStretch();
+    buttons->addWidget(exportState_, 1);
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(gameList_, 1);
     layout->addLayout(buttons);
@@ -456,7 +457,7 @@ void StatisticsWindow::refresh()
         return;
     }
     reading_->setText(ReadingText);
-    reader_->read(kind_->currentData().value<history::GameKind>(), recorder_.noGames());
+    reader_->readFigures(kind_->currentData().value<history::GameKind>(), recorder_.noGames());
     if (!readingShown_->isActive() && !reading_->isVisible())
         readingShown_->start();
 }
@@ -561,7 +562,8 @@ void StatisticsWindow::showAnalysis(int row)
     pastGame_->activateWindow();
 }
 
-// The file is written only when every game could be read, and then whole.
+// The file is written only when every game could be read, and then whole,
+// on the reader's thread.
 void StatisticsWindow::exportGames()
 {
     const QString title = Application::instance()->title();
@@ -573,15 +575,19 @@ void StatisticsWindow::exportGames()
                                                       QStringLiteral("CSV-tiedostot (*.csv)"));
     if (file.isEmpty())
         return;
-    const auto csv = history::gamesCsv(history_.database());
-    if (const auto *error = std::get_if<QSqlError>(&csv)) {
-        QMessageBox::warning(this, title,
-                             QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa %1 ei kirjoitettu. %2").arg(QDir::toNativeSeparators(file), causeOf(*error)));
-        return;
-    }
-    const auto target = files::replaceablePath(file);
-    if (!target || !files::replaceRegularFile(*target, std::get<QByteArray>(csv)))
-        QMessageBox::warning(this, title, QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.").arg(QDir::toNativeSeparators(file)));
+    exportState_->setText(QStringLiteral("Viedään pelejä tiedostoon %1…").arg(QDir::toNativeSeparators(file)));
+    reader_->exportCsv(file);
+}
+
+void StatisticsWindow::exported(const history::CsvExport &done)
+{
+    const QString title = Application::instance()->title();
+    const QString file = QDir::toNativeSeparators(done.file);
+    exportState_->setText(done.written ? QStringLiteral("Pelit vietiin tiedostoon %1.").arg(file) : QString());
+    if (done.readError.isValid())
+        QMessageBox::warning(this, title, QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa %1 ei kirjoitettu. %2").arg(file, causeOf(done.readError)));
+    else if (!done.written)
+        QMessageBox::warning(this, title, QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.").arg(file));
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent *event)

@@ -4,7 +4,7 @@
 
 #include "history/recorder.h"
 #include "history/statistics.h"
-#include "history/statisticsreader.h"
+#include "history/historyreader.h"
 
 #include <QSqlError>
 #include <QWidget>
@@ -56,10 +56,11 @@ public:
     // its figures once read; while the window is hidden, once it shows.
     void refresh();
     // Whether the figures are being read, or the history opened first.
-    bool isReading() const { return recorder_.isPreparing() || reader_->isReading(); }
+    bool isReading() const { return recorder_.isPreparing() || reader_->isReadingFigures(); }
     // Opens the analysis of the list's game in the row.
     void showAnalysis(int row);
-    // Asks for a file and writes every game into it as CSV.
+    // Asks for a file and writes every game into it as CSV, away from the
+    // window's thread; the window says when it is written.
     void exportGames();
 
 protected:
@@ -75,6 +76,7 @@ private:
     QWidget *createGames();
     QWidget *createTests();
     void showFigures(const history::HistoryFigures &read);
+    void exported(const history::CsvExport &done);
     void showTestScores(const std::vector<history::TestScore> &scores);
     void showFigure(Figure figure, const QString &text);
     void showMessage(const QStringList &lines);
@@ -89,7 +91,7 @@ private:
     history::GameHistory &history_;
     optimal::SolverTable &table_;
 
-    history::StatisticsReader *reader_;
+    history::HistoryReader *reader_;
     QComboBox *kind_ = nullptr;
     QLabel *reading_ = nullptr;
     QTimer *readingShown_;
@@ -110,6 +112,7 @@ private:
     PastGamesModel *pastGames_ = nullptr;
     QTableView *gameList_ = nullptr;
     QPushButton *analysisButton_ = nullptr;
+    QLabel *exportState_ = nullptr;
     PastGameWindow *pastGame_ = nullptr;
     bool stale_ = true;
 };
