@@ -55,9 +55,10 @@ private:
 
 } // namespace
 
-GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder)
+GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, std::function<void(QDialog *)> answerFirstDialog)
     : configFolder_(configFolder.isEmpty() ? ownFolder_.path() : configFolder), dataFolder_(dataFolder.isEmpty() ? ownFolder_.path() : dataFolder)
 {
+    nextDialogAnswer_ = std::move(answerFirstDialog);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder_));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder_));
     qputenv("XDG_STATE_HOME", QFile::encodeName(dataFolder_ + QStringLiteral("/state")));

@@ -52,7 +52,9 @@ struct SeenNameDialog {
 // unless folders are given.
 class GameWindow {
 public:
-    explicit GameWindow(const QString &configFolder = {}, const QString &dataFolder = {});
+    // The first dialog, when one is given, is answered so: one that comes
+    // up as the window starts.
+    explicit GameWindow(const QString &configFolder = {}, const QString &dataFolder = {}, std::function<void(QDialog *)> answerFirstDialog = {});
     ~GameWindow();
 
     TFormYatzy &form() { return *form_; }

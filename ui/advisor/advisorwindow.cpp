@@ -42,6 +42,7 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     layout->addWidget(tabs_, 1);
 
     connect(liveAdvice_, &QCheckBox::toggled, this, &AdvisorWindow::follow);
+    connect(liveAdvice_, &QCheckBox::toggled, this, &AdvisorWindow::liveAdviceChosen);
     connect(&session_, &GameSession::thrown, this, [this](bool newGame) {
         if (newGame)
             beginGame();
@@ -68,6 +69,11 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
 bool AdvisorWindow::liveAdvice() const
 {
     return liveAdvice_->isChecked();
+}
+
+void AdvisorWindow::setLiveAdvice(bool on)
+{
+    liveAdvice_->setChecked(on);
 }
 
 void AdvisorWindow::tableIsReady()

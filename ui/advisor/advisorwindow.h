@@ -30,6 +30,7 @@ public:
     AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent = nullptr);
 
     bool liveAdvice() const;
+    void setLiveAdvice(bool on);
     // Shows the game as it stands now.
     void follow();
     // The assisted game that has just ended would have entered the list at
@@ -38,6 +39,10 @@ public:
     // Whether the solver's table is ready: until then the window shows how
     // far its working out has come.
     bool tableReady() const { return table_.solver() != nullptr; }
+
+signals:
+    // The player turned live advice on or off.
+    void liveAdviceChosen(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;

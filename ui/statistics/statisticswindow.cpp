@@ -181,7 +181,10 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     kind_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
     auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
     label->setBuddy(kind_);
-    connect(kind_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::refresh);
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        refresh();
+        emit kindChosen(kind_->currentData().value<history::GameKind>());
+    });
     reading_ = new QLabel(ReadingText, this);
     reading_->setObjectName(QStringLiteral("LabelLuetaan"));
     reading_->hide();
@@ -414,6 +417,11 @@ QStringList StatisticsWindow::noticesOf(const history::Statistics &figures, cons
     if (figures.games == 0 && lines.isEmpty())
         lines << QStringLiteral("Yhtään peliä ei ole vielä päättynyt.");
     return lines;
+}
+
+void StatisticsWindow::setKind(history::GameKind kind)
+{
+    kind_->setCurrentIndex(kind_->findData(QVariant::fromValue(kind)));
 }
 
 void StatisticsWindow::showEvent(QShowEvent *event)

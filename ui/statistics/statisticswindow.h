@@ -57,11 +57,17 @@ public:
     void refresh();
     // Whether the figures are being read, or the history opened first.
     bool isReading() const { return recorder_.isPreparing() || reader_->isReadingFigures(); }
+    // The games that the figures count.
+    void setKind(history::GameKind kind);
     // Opens the analysis of the list's game in the row.
     void showAnalysis(int row);
     // Asks for a file and writes every game into it as CSV, away from the
     // window's thread; the window says when it is written.
     void exportGames();
+
+signals:
+    // The player chose the games that the figures count.
+    void kindChosen(history::GameKind kind);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -8,6 +8,7 @@
 #include "history/practicelog.h"
 #include "history/recorder.h"
 #include "platform/application.h"
+#include "play/settings.h"
 #include "platform/clicks.h"
 #include "platform/hiddenmenu.h"
 #include "platform/terminationsignals.h"
@@ -32,6 +33,15 @@
 #include <QTimer>
 #include <QToolButton>
 
+namespace {
+
+// The side windows by the names the settings keep them under.
+const QString AdvisorKey = QStringLiteral("neuvonantaja");
+const QString StatisticsKey = QStringLiteral("tilastot");
+const QString PracticeKey = QStringLiteral("harjoitus");
+
+} // namespace
+
 TFormYatzy::TFormYatzy(QWidget *parent)
     : QWidget(parent), solverTable_(new optimal::SolverTable(optimal::SolverTable::defaultFile(), this)), recorder_(new history::Recorder(*solverTable_, history::GameHistory::defaultFile(), this))
 {
@@ -51,6 +61,9 @@ TFormYatzy::TFormYatzy(QWidget *parent)
     auto *endSignals = new TerminationSignals(this);
     connect(endSignals, &TerminationSignals::received, this, &TFormYatzy::endOnRequest);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TFormYatzy::endOnRequest);
+
+    settings_ = std::make_unique<play::Settings>();
+    QTimer::singleShot(0, this, &TFormYatzy::reopenWindows);
 }
 
 TFormYatzy::~TFormYatzy() = default;
@@ -234,26 +247,30 @@ void TFormYatzy::Label1Click()
     credit.exec();
 }
 
-// F2, F3 and F4 open their window and bring it up, or close it when it is
-// the window in use.
-void TFormYatzy::toggleAdvisor()
+// Each side window is made on first use, from the settings kept.
+AdvisorWindow &TFormYatzy::advisorWindow()
 {
-    if (!advisor_)
+    if (!advisor_) {
         advisor_ = new AdvisorWindow(session_, *solverTable_, this);
-    toggle(*advisor_);
+        advisor_->setLiveAdvice(settings_->liveAdvice());
+        connect(advisor_, &AdvisorWindow::liveAdviceChosen, this, [this](bool on) { settings_->setLiveAdvice(on); });
+    }
+    return *advisor_;
 }
 
-void TFormYatzy::toggleStatistics()
+StatisticsWindow &TFormYatzy::statisticsWindow()
 {
     if (!statistics_) {
         recorder_->openForStatistics();
         statistics_ = new StatisticsWindow(*recorder_, *solverTable_, this);
+        statistics_->setKind(settings_->statisticsKind());
+        connect(statistics_, &StatisticsWindow::kindChosen, this, [this](history::GameKind kind) { settings_->setStatisticsKind(kind); });
         connect(recorder_, &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
     }
-    toggle(*statistics_);
+    return *statistics_;
 }
 
-void TFormYatzy::togglePractice()
+PracticeWindow &TFormYatzy::practiceWindow()
 {
     if (!practice_) {
         practice_ = new PracticeWindow(*recorder_, *solverTable_, this);
@@ -262,10 +279,27 @@ void TFormYatzy::togglePractice()
                 statistics_->refresh();
         });
     }
-    toggle(*practice_);
+    return *practice_;
 }
 
-void TFormYatzy::toggle(QWidget &window)
+// F2, F3 and F4 open their window and bring it up, or close it when it is
+// the window in use.
+void TFormYatzy::toggleAdvisor()
+{
+    toggle(advisorWindow(), AdvisorKey);
+}
+
+void TFormYatzy::toggleStatistics()
+{
+    toggle(statisticsWindow(), StatisticsKey);
+}
+
+void TFormYatzy::togglePractice()
+{
+    toggle(practiceWindow(), PracticeKey);
+}
+
+void TFormYatzy::toggle(QWidget &window, const QString &key)
 {
     if (window.isVisible() && window.isActiveWindow()) {
         window.close();
@@ -273,7 +307,7 @@ void TFormYatzy::toggle(QWidget &window)
         return;
     }
     if (!window.isVisible())
-        sidewindows::place(window, *this);
+        putInPlace(window, key);
     window.show();
     window.raise();
     window.activateWindow();
@@ -292,6 +326,7 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    keepWindows();
     if (HelpWindow *help = Application::instance()->helpWindow())
         help->close();
     if (advisor_)
@@ -301,6 +336,53 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
     if (practice_)
         practice_->close();
     event->accept();
+}
+
+// A side window opens the first time in a run where it was at the end of the
+// last, when that is known; otherwise, and later, beside the game.
+void TFormYatzy::putInPlace(QWidget &window, const QString &key)
+{
+    const play::Settings::Window kept = settings_->window(key);
+    const bool first = placedWindows_.insert(key).second;
+    if (!first || kept.geometry.isEmpty() || !window.restoreGeometry(kept.geometry))
+        sidewindows::place(window, *this);
+}
+
+// The side windows open at the end of the last run open again, the game's
+// window keeping the focus; a settings file that could not be read is told.
+void TFormYatzy::reopenWindows()
+{
+    if (!settings_->problem().isEmpty())
+        QMessageBox::warning(this, Application::instance()->title(), settings_->problem());
+    const auto reopen = [this](const QString &key, const std::function<QWidget &()> &make) {
+        if (!settings_->window(key).open)
+            return;
+        QWidget &window = make();
+        putInPlace(window, key);
+        window.setAttribute(Qt::WA_ShowWithoutActivating);
+        window.show();
+        window.setAttribute(Qt::WA_ShowWithoutActivating, false);
+    };
+    reopen(AdvisorKey, [this]() -> QWidget & { return advisorWindow(); });
+    reopen(StatisticsKey, [this]() -> QWidget & { return statisticsWindow(); });
+    reopen(PracticeKey, [this]() -> QWidget & { return practiceWindow(); });
+}
+
+// Each side window's frame, and whether it is open, for the next run; a
+// window not made in this run keeps its frame and is closed.
+void TFormYatzy::keepWindows()
+{
+    const auto keep = [this](const QString &key, const QWidget *window) {
+        play::Settings::Window kept = settings_->window(key);
+        kept.open = window && window->isVisible();
+        if (window && placedWindows_.contains(key))
+            kept.geometry = window->saveGeometry();
+        settings_->setWindow(key, kept);
+    };
+    keep(AdvisorKey, advisor_);
+    keep(StatisticsKey, statistics_);
+    keep(PracticeKey, practice_);
+    settings_->save();
 }
 
 // What the history could not store yet, and no file keeps either, would be

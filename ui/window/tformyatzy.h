@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 class AdvisorWindow;
 class HiddenMenu;
@@ -25,6 +26,9 @@ class SolverTable;
 }
 class StatisticsWindow;
 
+namespace play {
+class Settings;
+}
 namespace history {
 class Recorder;
 }
@@ -87,7 +91,13 @@ private:
     void createMenu();
     void connectControls();
     void connectGame();
-    void toggle(QWidget &window);
+    AdvisorWindow &advisorWindow();
+    StatisticsWindow &statisticsWindow();
+    PracticeWindow &practiceWindow();
+    void toggle(QWidget &window, const QString &key);
+    void putInPlace(QWidget &window, const QString &key);
+    void reopenWindows();
+    void keepWindows();
     bool historyMayBeLeft();
     QString unkeptHistory();
 
@@ -141,6 +151,8 @@ private:
     results::ListSession list_;
     optimal::SolverTable *solverTable_; // the optimal-play solver's, for the advisor and the history
     history::Recorder *recorder_;
+    std::unique_ptr<play::Settings> settings_;
+    std::set<QString> placedWindows_; // the side windows shown this run
     AdvisorWindow *advisor_ = nullptr;
     StatisticsWindow *statistics_ = nullptr;
     PracticeWindow *practice_ = nullptr;

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "settings.h"
+
+#include "files/userfolders.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace play {
+
+namespace {
+
+const QString LiveAdvice = QStringLiteral("neuvot/pelin_aikana");
+const QString StatisticsKind = QStringLiteral("tilastot/pelit");
+
+// The kinds by the words the file keeps them as.
+struct KindName {
+    history::GameKind kind;
+    const char *name;
+};
+constexpr KindName KindNames[] = {
+    {history::GameKind::Unassisted, "ilman_neuvoja"},
+    {history::GameKind::Assisted, "neuvojen_kanssa"},
+    {history::GameKind::All, "kaikki"},
+};
+
+QString windowKey(const QString &name, const char *value)
+{
+    return QStringLiteral("ikkunat/%1/%2").arg(name, QLatin1String(value));
+}
+
+// A value as a truth only when the file holds one.
+bool truth(const QVariant &value, bool otherwise)
+{
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return otherwise;
+}
+
+QString asideName(const QString &file)
+{
+    return file + QStringLiteral(".rikki-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+} // namespace
+
+QString Settings::defaultFile()
+{
+    return files::userConfigFolder() + QStringLiteral("/silmuri/asetukset.conf");
+}
+
+// A file that QSettings cannot read would be written over at the first
+// save: it goes aside first, so that nothing in it is lost.
+Settings::Settings(QString file) : file_(std::move(file))
+{
+    settings_ = std::make_unique<QSettings>(file_, QSettings::IniFormat);
+    if (settings_->status() == QSettings::NoError && (!QFileInfo::exists(file_) || QFileInfo(file_).isFile()))
+        return;
+    const QString aside = asideName(file_);
+    settings_.reset();
+    const bool moved = QFile::rename(file_, aside);
+    problem_ = moved ? QStringLiteral("Asetusten tiedostoa %1 ei voitu lukea, joten se siirrettiin nimelle %2. Asetukset ovat oletusarvoissaan.")
+                           .arg(QDir::toNativeSeparators(file_), QDir::toNativeSeparators(aside))
+                     : QStringLiteral("Asetusten tiedostoa %1 ei voitu lukea. Asetukset ovat oletusarvoissaan, eikä niitä tallenneta.")
+                           .arg(QDir::toNativeSeparators(file_));
+    settings_ = std::make_unique<QSettings>(moved ? file_ : QString(), QSettings::IniFormat);
+}
+
+Settings::~Settings() = default;
+
+bool Settings::liveAdvice() const
+{
+    return truth(settings_->value(LiveAdvice), false);
+}
+
+void Settings::setLiveAdvice(bool on)
+{
+    settings_->setValue(LiveAdvice, on);
+}
+
+history::GameKind Settings::statisticsKind() const
+{
+    const QString name = settings_->value(StatisticsKind).toString();
+    for (const KindName &known : KindNames) {
+        if (name == QLatin1String(known.name))
+            return known.kind;
+    }
+    return history::GameKind::Unassisted;
+}
+
+void Settings::setStatisticsKind(history::GameKind kind)
+{
+    for (const KindName &known : KindNames) {
+        if (known.kind == kind)
+            settings_->setValue(StatisticsKind, QLatin1String(known.name));
+    }
+}
+
+Settings::Window Settings::window(const QString &name) const
+{
+    const QVariant geometry = settings_->value(windowKey(name, "kehys"));
+    return {geometry.typeId() == QMetaType::QByteArray ? geometry.toByteArray() : QByteArray(), truth(settings_->value(windowKey(name, "auki")), false)};
+}
+
+void Settings::setWindow(const QString &name, const Window &window)
+{
+    settings_->setValue(windowKey(name, "kehys"), window.geometry);
+    settings_->setValue(windowKey(name, "auki"), window.open);
+}
+
+bool Settings::save()
+{
+    if (settings_->fileName().isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(file_).absolutePath());
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+} // namespace play

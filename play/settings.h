@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "history/gamekind.h"
+
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+#include <memory>
+
+namespace play {
+
+// The player's choices that last from one run to the next, in a file of
+// their own in the configuration folder (silmuri/asetukset.conf, in
+// QSettings' INI form), never in the best-results file: whether live advice
+// is on, which games the statistics count, and each side window's frame and
+// whether it was open. A value that is missing or not of its kind reads as
+// the default. A file that cannot be read as settings is moved aside
+// (asetukset.conf.rikki-<time>) and told once; play starts with the
+// defaults.
+class Settings {
+public:
+    static QString defaultFile();
+
+    explicit Settings(QString file = defaultFile());
+    ~Settings();
+    Settings(const Settings &) = delete;
+    Settings &operator=(const Settings &) = delete;
+
+    // What the player should hear of the file, once; empty when it was read.
+    const QString &problem() const { return problem_; }
+
+    bool liveAdvice() const;
+    void setLiveAdvice(bool on);
+
+    history::GameKind statisticsKind() const;
+    void setStatisticsKind(history::GameKind kind);
+
+    // A side window by its name: its frame as QWidget::saveGeometry() gives
+    // it (empty when none is kept), and whether it was open at the end.
+    struct Window {
+        QByteArray geometry;
+        bool open = false;
+    };
+    Window window(const QString &name) const;
+    void setWindow(const QString &name, const Window &window);
+
+    // Writes what changed; false when the file cannot be written.
+    bool save();
+
+private:
+    QString file_;
+    std::unique_ptr<QSettings> settings_;
+    QString problem_;
+};
+
+} // namespace play

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's settings across a restart, through the real windows on a real
+// display with a window manager: live advice, the statistics' games, and the
+// side windows that were open, where they were; and a settings file that
+// cannot be read.
+
+#include "gamewindow.h"
+#include "play/settings.h"
+#include "testmain.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/practice/practicewindow.h"
+#include "ui/statistics/statisticswindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+template <typename Window>
+Window *opened(GameWindow &game, Qt::Key key)
+{
+    QApplication::setActiveWindow(&game.form());
+    game.key(key);
+    auto *window = game.form().findChild<Window *>();
+    if (window && !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    return window;
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Live advice on, all games counted, the advisor moved and left open,
+    // the statistics closed: so they are after a restart, and the game's
+    // window has the focus.
+    void theSettingsSurviveARestart()
+    {
+        QTemporaryDir folder;
+        QRect advisorFrame;
+        {
+            GameWindow game(folder.path(), folder.path());
+            auto *statistics = opened<StatisticsWindow>(game, Qt::Key_F3);
+            QVERIFY(statistics);
+            auto *kind = statistics->findChild<QComboBox *>(QStringLiteral("ValintaPelit"));
+            kind->setFocus();
+            QTest::keyClick(kind, Qt::Key_End);
+            QCOMPARE(kind->currentData().value<history::GameKind>(), history::GameKind::All);
+            QTest::keyClick(statistics, Qt::Key_Escape);
+            QVERIFY(!statistics->isVisible());
+
+            auto *advisor = opened<AdvisorWindow>(game, Qt::Key_F2);
+            QVERIFY(advisor);
+            auto *live = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"));
+            QTest::mouseClick(live, Qt::LeftButton, Qt::NoModifier, QPoint(8, live->height() / 2));
+            QVERIFY(live->isChecked());
+            const QRect screen = advisor->screen()->availableGeometry();
+            advisor->move(screen.topLeft() + QPoint(40, 30));
+            QTRY_COMPARE(advisor->frameGeometry().topLeft(), screen.topLeft() + QPoint(40, 30));
+            advisorFrame = advisor->frameGeometry();
+            QVERIFY(game.form().close());
+        }
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("silmuri/asetukset.conf"))).isFile());
+
+        GameWindow game(folder.path(), folder.path());
+        AdvisorWindow *advisor = nullptr;
+        QTRY_VERIFY((advisor = game.form().findChild<AdvisorWindow *>()) && advisor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(advisor));
+        QVERIFY(advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->isChecked());
+        QTRY_COMPARE(advisor->frameGeometry(), advisorFrame);
+        QVERIFY(!game.form().findChild<StatisticsWindow *>());
+        QVERIFY(!game.form().findChild<PracticeWindow *>());
+        QTRY_VERIFY(game.form().isActiveWindow());
+
+        auto *statistics = opened<StatisticsWindow>(game, Qt::Key_F3);
+        QVERIFY(statistics);
+        QCOMPARE(statistics->findChild<QComboBox *>(QStringLiteral("ValintaPelit"))->currentData().value<history::GameKind>(),
+                 history::GameKind::All);
+    }
+
+    // A settings file that cannot be read, or a folder in its place, is
+    // told once and moved aside; play starts with the defaults, which are
+    // kept at the end.
+    void anUnreadableSettingsFileIsSetAside_data()
+    {
+        QTest::addColumn<bool>("folderInItsPlace");
+        QTest::addRow("not settings") << false;
+        QTest::addRow("a folder") << true;
+    }
+    void anUnreadableSettingsFileIsSetAside()
+    {
+        QFETCH(bool, folderInItsPlace);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("silmuri/asetukset.conf"));
+        QVERIFY(QDir().mkpath(folderInItsPlace ? file : QFileInfo(file).absolutePath()));
+        if (!folderInItsPlace) {
+            QFile junk(file);
+            QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write(QByteArray("[neuvot\n\xff\xfe\x00=", 12)) == 12);
+        }
+        SeenBox told;
+        {
+            GameWindow game(folder.path(), folder.path(), [&](QDialog *box) { told = GameWindow::pressOk(box); });
+            QTRY_VERIFY(!told.text.isEmpty());
+            QVERIFY2(told.text.startsWith(QStringLiteral("Asetusten tiedostoa")), qPrintable(told.text));
+            auto *advisor = opened<AdvisorWindow>(game, Qt::Key_F2);
+            QVERIFY(advisor && !advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->isChecked());
+            QVERIFY(game.form().close());
+        }
+        QCOMPARE(QDir(QFileInfo(file).absolutePath()).entryList({QStringLiteral("asetukset.conf.rikki-*")}, QDir::AllEntries).size(), 1);
+        QVERIFY(QFileInfo(file).isFile());
+        play::Settings kept(file);
+        QVERIFY(kept.problem().isEmpty());
+        QVERIFY(kept.window(QStringLiteral("neuvonantaja")).open);
+    }
+};
+
+SILMURI_TEST_MAIN(SettingsTest)
+#include "settings_test.moc"
