@@ -3,7 +3,7 @@
 #pragma once
 
 #include "solver/solvertable.h"
-#include "ui/shared/gamesession.h"
+#include "play/gamesession.h"
 
 #include <QWidget>
 

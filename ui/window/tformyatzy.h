@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "print/printouts.h"
 #include "results/listsession.h"
-#include "ui/shared/gamesession.h"
+#include "play/gamesession.h"
 
 #include <QString>
 #include <QWidget>
