@@ -19,16 +19,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <algorithm>
 #include <optional>
 
 namespace history {
 
 namespace {
 
-// The schema version that made the practice table.
-constexpr int PracticeSince = 8;
-// The schema version that stored the costs by category as numbers.
-constexpr int CostsAsNumbersSince = 9;
 
 // The columns that a schema version added, each with its declaration.
 QStringList columnsSince(int version)
@@ -41,16 +38,22 @@ QStringList columnsSince(int version)
     return columns;
 }
 
+// The schema version that added the column.
+int versionOf(const QString &name)
+{
+    return std::ranges::find(gameColumns(), name, &GameColumn::name)->since;
+}
+
 // The figures that the statistics read, in the order played, as the schema
 // of the version held them.
 QString indexedFigures(int version)
 {
     QStringList columns{Column::Id, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, Column::Bonus};
     columns << categoryColumnNames();
-    if (version >= 6)
-        columns << Column::Luck;
-    if (version >= 7)
-        columns << Column::GivenByCategory;
+    for (const QString &added : {Column::Luck, Column::GivenByCategory}) {
+        if (versionOf(added) <= version)
+            columns << added;
+    }
     return columns.join(QStringLiteral(", "));
 }
 
@@ -61,7 +64,10 @@ QString soundFiguresIndex(int version)
 
 QString practiceTable()
 {
-    return QStringLiteral("CREATE TABLE practice (%1)").arg(PracticeLog::columns().join(QStringLiteral(", ")));
+    QStringList columns;
+    for (const PracticeLog::Column &column : PracticeLog::columns())
+        columns << column.name + QLatin1Char(' ') + column.declaration;
+    return QStringLiteral("CREATE TABLE practice (%1)").arg(columns.join(QStringLiteral(", ")));
 }
 
 // The names of a table's columns, in the file's order; none when there is no
@@ -96,36 +102,55 @@ bool setAsideForeignPractice(const QSqlDatabase &db)
     return QSqlQuery(db).exec(QStringLiteral("ALTER TABLE practice RENAME TO %1").arg(name));
 }
 
+// What a step does beyond its statements: before them, set aside a table
+// named practice that another program made; after them, store the costs by
+// category as numbers.
+enum class AlsoDone { Nothing, ForeignPracticeSetAside, CostsStoredAsNumbers };
+
+struct SchemaStep {
+    QStringList statements;
+    AlsoDone also = AlsoDone::Nothing;
+};
+
 // Step n brings the schema from version n - 1 to version n, a statement or a
 // few at a time.
-std::vector<QStringList> schemaSteps()
+std::vector<SchemaStep> schemaSteps()
 {
+    const auto addColumn = [](const QString &name) {
+        const GameColumn &column = *std::ranges::find(gameColumns(), name, &GameColumn::name);
+        return QStringLiteral("ALTER TABLE games ADD COLUMN %1 %2").arg(column.name, column.declaration);
+    };
     return {
-        {QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", ")))},
+        {{QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", ")))}},
         // A step adds one column.
-        {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(2).constFirst()},
+        {{addColumn(Column::Decisions)}},
         // The statistics read every game's figures; an index that holds them
         // in the order played spares reading each game's record.
-        {QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(indexedFigures(3))},
+        {{QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(indexedFigures(3))}},
         // A game is looked for by its end before it is stored, so that one
         // stored again after a failure is not stored twice.
-        {QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt)},
+        {{QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt)}},
         // The index holds only the rows that are games the rules allow,
         // checked as each is written, so that the statistics need not check
         // every row as they read it.
-        {QStringLiteral("DROP INDEX games_figures"), soundFiguresIndex(5)},
+        {{QStringLiteral("DROP INDEX games_figures"), soundFiguresIndex(5)}},
         // Each game's luck, which the index holds with the other figures.
-        {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(6).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
-         soundFiguresIndex(6)},
+        {{addColumn(Column::Luck), QStringLiteral("DROP INDEX games_sound_figures"), soundFiguresIndex(versionOf(Column::Luck))}},
         // Where each game's points went, which the index holds too.
-        {QStringLiteral("ALTER TABLE games ADD COLUMN ") + columnsSince(7).constFirst(), QStringLiteral("DROP INDEX games_sound_figures"),
-         soundFiguresIndex(7)},
+        {{addColumn(Column::GivenByCategory), QStringLiteral("DROP INDEX games_sound_figures"), soundFiguresIndex(versionOf(Column::GivenByCategory))}},
         // The practice's answers, in a table of their own.
-        {practiceTable()},
-        // The costs by category as numbers, which storeCostsAsNumbers()
-        // writes in place of their text.
-        {},
+        {{practiceTable()}, AlsoDone::ForeignPracticeSetAside},
+        // The costs by category as numbers in place of their text.
+        {{}, AlsoDone::CostsStoredAsNumbers},
     };
+}
+
+// The schema version whose step made the practice table.
+int practiceSince()
+{
+    const std::vector<SchemaStep> steps = schemaSteps();
+    const auto step = std::ranges::find(steps, AlsoDone::ForeignPracticeSetAside, &SchemaStep::also);
+    return static_cast<int>(step - steps.begin()) + 1;
 }
 
 QString connectionName(const GameHistory *history)
@@ -334,15 +359,15 @@ GameHistory::Failure GameHistory::checkContents(const QSqlDatabase &db) const
         if (present.contains(column.name) != (column.since <= version))
             return {Fault::Damaged, {}};
     }
-    if (version < PracticeSince)
+    if (version < practiceSince())
         return {};
     // The practice's columns are read by name: more of them, or another
     // order, is no damage, and a missing table is made when the file opens.
     const std::optional<QStringList> practice = columnsOf(db, QStringLiteral("practice"));
     if (!practice)
         return failureOf(db.lastError());
-    for (const QString &column : PracticeLog::columns()) {
-        if (!practice->isEmpty() && !practice->contains(column.section(QLatin1Char(' '), 0, 0)))
+    for (const PracticeLog::Column &column : PracticeLog::columns()) {
+        if (!practice->isEmpty() && !practice->contains(column.name))
             return {Fault::Damaged, {}};
     }
     return {};
@@ -385,16 +410,17 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
         return {};
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failureOf(query.lastError());
-    const std::vector<QStringList> steps = schemaSteps();
+    const std::vector<SchemaStep> steps = schemaSteps();
     bool done = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
     const int version = done ? query.value(0).toInt() : 0;
     query.finish();
-    for (int step = version; done && step < SchemaVersion; ++step) {
-        if (step + 1 == PracticeSince)
+    for (int from = version; done && from < SchemaVersion; ++from) {
+        const SchemaStep &step = steps.at(static_cast<std::size_t>(from));
+        if (step.also == AlsoDone::ForeignPracticeSetAside)
             done = setAsideForeignPractice(db);
-        for (const QString &statement : steps.at(static_cast<std::size_t>(step)))
+        for (const QString &statement : step.statements)
             done = done && query.exec(statement);
-        if (step + 1 == CostsAsNumbersSince)
+        if (step.also == AlsoDone::CostsStoredAsNumbers)
             done = done && storeCostsAsNumbers(db);
     }
     if (done && version == SchemaVersion && !hasPracticeTable(db))

@@ -22,6 +22,25 @@ namespace {
 
 constexpr int NotATest = 0;
 
+// The columns that hold an answer, in the order the queries ask for them and
+// answerOf() reads them.
+const QStringList &answerColumnList()
+{
+    using namespace PracticeColumn;
+    static const QStringList columns{AnsweredAt, Position, Source, Answer, Cost};
+    return columns;
+}
+
+QString answerColumns()
+{
+    return answerColumnList().join(QStringLiteral(", "));
+}
+
+QVariant answerValue(const QSqlQuery &row, const QString &column)
+{
+    return row.value(static_cast<int>(answerColumnList().indexOf(column)));
+}
+
 // What each position read so far allows, replayed once: the same positions
 // come again and again (a test's fifty in every test).
 class KnownPositions {
@@ -48,13 +67,13 @@ private:
 std::optional<PracticeAnswer> answerOf(const QSqlQuery &row, KnownPositions &positions)
 {
     PracticeAnswer answer;
-    answer.answeredAt = QDateTime::fromString(row.value(0).toString(), Qt::ISODate);
-    answer.position = row.value(1).toString().toStdString();
-    const QVariant sourceValue = row.value(2);
+    answer.answeredAt = QDateTime::fromString(answerValue(row, PracticeColumn::AnsweredAt).toString(), Qt::ISODate);
+    answer.position = answerValue(row, PracticeColumn::Position).toString().toStdString();
+    const QVariant sourceValue = answerValue(row, PracticeColumn::Source);
     const bool whole = sourceValue.typeId() == QMetaType::LongLong || sourceValue.typeId() == QMetaType::Int;
     const int source = sourceValue.toInt();
-    const std::optional<practice::Answer> given = practice::Answer::fromText(row.value(3).toString().toStdString());
-    const QVariant cost = row.value(4);
+    const std::optional<practice::Answer> given = practice::Answer::fromText(answerValue(row, PracticeColumn::Answer).toString().toStdString());
+    const QVariant cost = answerValue(row, PracticeColumn::Cost);
     const bool number = cost.typeId() == QMetaType::Double || cost.typeId() == QMetaType::LongLong || cost.typeId() == QMetaType::Int;
     answer.cost = cost.toDouble();
     const std::optional<int> most = positions.mostToGiveAway(answer.position);
@@ -95,10 +114,6 @@ private:
     QDateTime last_;
 };
 
-QString answerColumns()
-{
-    return QStringLiteral("answered_at, position, source, answer, cost");
-}
 
 // A new test's number: one more than the highest number of a whole test,
 // passing over the numbers that other rows hold, so that a stray or hostile
@@ -108,7 +123,7 @@ std::optional<qint64> nextTestNumber(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT test, COUNT(*) FROM practice WHERE typeof(test) = 'integer' AND test > 0 GROUP BY test")))
+    if (!query.exec(QStringLiteral("SELECT %1, COUNT(*) FROM practice WHERE typeof(%1) = 'integer' AND %1 > 0 GROUP BY %1").arg(PracticeColumn::Test)))
         return std::nullopt;
     std::set<qint64> used;
     qint64 highestWhole = 0;
@@ -131,16 +146,13 @@ std::optional<qint64> nextTestNumber(const QSqlDatabase &db)
 
 } // namespace
 
-const QStringList &PracticeLog::columns()
+const std::vector<PracticeLog::Column> &PracticeLog::columns()
 {
-    static const QStringList columns{
-        QStringLiteral("id INTEGER PRIMARY KEY"),
-        QStringLiteral("answered_at TEXT NOT NULL"), // ISO 8601, UTC
-        QStringLiteral("position TEXT NOT NULL"),    // a game's record up to a throw
-        QStringLiteral("source INTEGER NOT NULL"),   // own game 1, typical player 2, fixed test 3
-        QStringLiteral("answer TEXT NOT NULL"),      // "h01100" held dice, or "r7" a row
-        QStringLiteral("cost REAL NOT NULL"),        // the points given away
-        QStringLiteral("test INTEGER NOT NULL"),     // the fixed test's number; 0 in practice
+    using namespace PracticeColumn;
+    static const std::vector<Column> columns{
+        {Id, QStringLiteral("INTEGER PRIMARY KEY")},  {AnsweredAt, QStringLiteral("TEXT NOT NULL")}, {Position, QStringLiteral("TEXT NOT NULL")},
+        {Source, QStringLiteral("INTEGER NOT NULL")}, {Answer, QStringLiteral("TEXT NOT NULL")},     {Cost, QStringLiteral("REAL NOT NULL")},
+        {Test, QStringLiteral("INTEGER NOT NULL")},
     };
     return columns;
 }
@@ -195,7 +207,8 @@ bool PracticeLog::write(const Batch &batch)
         test = number.value_or(NotATest);
     }
     for (const PracticeAnswer &answer : batch.answers) {
-        done = done && query.prepare(QStringLiteral("INSERT INTO practice (%1, test) VALUES (?, ?, ?, ?, ?, ?)").arg(answerColumns()));
+        done = done && query.prepare(QStringLiteral("INSERT INTO practice (%1, %2) VALUES (%3)")
+                                         .arg(answerColumns(), PracticeColumn::Test, QStringList(answerColumnList().size() + 1, QStringLiteral("?")).join(QLatin1Char(','))));
         query.addBindValue(answer.answeredAt.toUTC().toString(Qt::ISODate));
         query.addBindValue(QString::fromStdString(answer.position));
         query.addBindValue(static_cast<int>(answer.source));
@@ -219,7 +232,7 @@ std::vector<PracticeAnswer> PracticeLog::answers()
     if (history_.open()) {
         QSqlQuery query(history_.database());
         query.setForwardOnly(true);
-        if (query.exec(QStringLiteral("SELECT %1 FROM practice WHERE test = %2 ORDER BY id").arg(answerColumns()).arg(NotATest))) {
+        if (query.exec(QStringLiteral("SELECT %1 FROM practice WHERE %2 = %3 ORDER BY %4").arg(answerColumns(), PracticeColumn::Test).arg(NotATest).arg(PracticeColumn::Id))) {
             KnownPositions positions;
             while (query.next()) {
                 if (std::optional<PracticeAnswer> answer = answerOf(query, positions))
@@ -247,12 +260,12 @@ std::vector<TestScore> PracticeLog::testScoresIn(const QSqlDatabase &db)
     std::vector<TestScore> scores;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, test FROM practice WHERE test <> %2 ORDER BY test, id").arg(answerColumns()).arg(NotATest)))
+    if (!query.exec(QStringLiteral("SELECT %1, %2 FROM practice WHERE %2 <> %3 ORDER BY %2, %4").arg(answerColumns(), PracticeColumn::Test).arg(NotATest).arg(PracticeColumn::Id)))
         return scores;
     std::map<qint64, TakenTest> tests;
     KnownPositions positions;
     while (query.next())
-        tests[query.value(5).toLongLong()].add(query, positions);
+        tests[query.value(static_cast<int>(answerColumnList().size())).toLongLong()].add(query, positions); // the test's number, after the answer
     for (const auto &[number, taken] : tests) {
         if (const std::optional<TestScore> score = taken.score())
             scores.push_back(*score);
@@ -270,15 +283,15 @@ std::optional<TestScore> PracticeLog::latestTestScore()
     const QSqlDatabase db = history_.database();
     QSqlQuery numbers(db);
     numbers.setForwardOnly(true);
-    if (!numbers.exec(QStringLiteral("SELECT test FROM practice WHERE typeof(test) = 'integer' AND test > 0 GROUP BY test HAVING COUNT(*) = %1 "
-                                     "ORDER BY test DESC")
+    if (!numbers.exec(QStringLiteral("SELECT %1 FROM practice WHERE typeof(%1) = 'integer' AND %1 > 0 GROUP BY %1 HAVING COUNT(*) = %2 ORDER BY %1 DESC")
+                          .arg(PracticeColumn::Test)
                           .arg(practice::fixedtest::PositionCount)))
         return std::nullopt;
     KnownPositions positions;
     while (numbers.next()) {
         QSqlQuery rows(db);
         rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("SELECT %1 FROM practice WHERE test = ? ORDER BY id").arg(answerColumns()));
+        rows.prepare(QStringLiteral("SELECT %1 FROM practice WHERE %2 = ? ORDER BY %3").arg(answerColumns(), PracticeColumn::Test, PracticeColumn::Id));
         rows.addBindValue(numbers.value(0));
         if (!rows.exec())
             return std::nullopt;

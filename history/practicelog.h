@@ -16,6 +16,17 @@
 
 namespace history {
 
+// The practice table's columns, by name.
+namespace PracticeColumn {
+inline const QString Id = QStringLiteral("id");
+inline const QString AnsweredAt = QStringLiteral("answered_at"); // ISO 8601, UTC
+inline const QString Position = QStringLiteral("position");      // a game's record up to a throw
+inline const QString Source = QStringLiteral("source");          // own game 1, typical player 2, fixed test 3
+inline const QString Answer = QStringLiteral("answer");          // "h01100" held dice, or "r7" a row
+inline const QString Cost = QStringLiteral("cost");              // the points given away
+inline const QString Test = QStringLiteral("test");              // the fixed test's number; 0 in practice
+} // namespace PracticeColumn
+
 // One answer at a practice position, as the history keeps it.
 struct PracticeAnswer {
     QDateTime answeredAt; // UTC
@@ -40,9 +51,13 @@ struct TestScore {
 // next answer; meanwhile problem() says why.
 class PracticeLog {
 public:
-    // The table's columns, each with its declaration; schema step 8 makes
-    // it, and a check of the file asks for them.
-    static const QStringList &columns();
+    // The table's columns in its order, each with its declaration; schema
+    // step 8 makes it, and a check of the file asks for them.
+    struct Column {
+        QString name;
+        QString declaration;
+    };
+    static const std::vector<Column> &columns();
 
     explicit PracticeLog(GameHistory &history);
 

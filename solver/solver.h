@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checkedfile.h"
+#include "game/scoresheet.h"
 #include "keepspace.h"
 #include "tablememory.h"
 
@@ -103,7 +104,8 @@ public:
     std::uint64_t rulesVersion() const;
 
 private:
-    static constexpr int UpperStates = 64; // upper points 0 to 63
+    // Upper points from none to the bonus threshold: more count as it.
+    static constexpr int UpperStates = game::ScoreSheet::BonusThreshold + 1;
 
     Solver();
 

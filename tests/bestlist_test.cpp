@@ -8,6 +8,7 @@
 #include "platform/grid/stringgrid.h"
 #include "results/bestresultsfile.h"
 #include "testmain.h"
+#include "ui/shared/colours.h"
 
 #include <QDir>
 #include <QFile>
@@ -94,11 +95,11 @@ private slots:
         QTest::addColumn<QString>("best");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QColor>("colour");
-        QTest::addRow("behind") << "250" << "-250" << QColor(255, 0, 0);
-        QTest::addRow("level") << "0" << "0" << QColor(0, 128, 0);
-        QTest::addRow("letters") << "abc" << "0" << QColor(0, 128, 0);
-        QTest::addRow("out of range") << "-2147483648" << "0" << QColor(0, 128, 0);
-        QTest::addRow("negative best") << "-20" << "20" << QColor(0, 128, 0);
+        QTest::addRow("behind") << "250" << "-250" << colours::Red;
+        QTest::addRow("level") << "0" << "0" << colours::Green;
+        QTest::addRow("letters") << "abc" << "0" << colours::Green;
+        QTest::addRow("out of range") << "-2147483648" << "0" << colours::Green;
+        QTest::addRow("negative best") << "-20" << "20" << colours::Green;
     }
 
     void differenceToTheBest()

@@ -7,6 +7,7 @@
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
 #include "testmain.h"
+#include "ui/shared/colours.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -16,18 +17,13 @@
 
 namespace {
 
-const QColor clRed(255, 0, 0);
-const QColor clGreen(0, 128, 0);
-const QColor clBlue(0, 0, 255);
-const QColor clBlack(0, 0, 0);
-
 // Which of the sheet's text colours are painted in the cell.
 QList<QColor> textColoursIn(StringGrid *grid, int column, int row)
 {
     const QImage image = grid->viewport()->grab().toImage();
     const QRect cell = grid->cellRect(column, row).adjusted(1, 1, -1, -1);
     QList<QColor> found;
-    for (const QColor &colour : {clRed, clGreen, clBlue, clBlack}) {
+    for (const QColor &colour : {colours::Red, colours::Green, colours::Blue, colours::Black}) {
         int pixels = 0;
         for (int y = cell.top(); y <= cell.bottom(); ++y) {
             for (int x = cell.left(); x <= cell.right(); ++x)
@@ -271,13 +267,13 @@ private slots:
         StringGrid *sheet = game.sheetGrid();
         QCOMPARE(game.score(6), QStringLiteral("62"));
         QCOMPARE(game.score(7), QStringLiteral("0"));
-        QCOMPARE(textColoursIn(sheet, 0, 7), QList<QColor>{clRed});
-        QCOMPARE(textColoursIn(sheet, 1, 7), QList<QColor>{clRed});
-        QCOMPARE(textColoursIn(sheet, 1, 5), QList<QColor>{clRed});
-        QCOMPARE(textColoursIn(sheet, 1, 4), QList<QColor>{clBlack});
-        QCOMPARE(textColoursIn(sheet, 1, 6), QList<QColor>{clBlue});
-        QCOMPARE(textColoursIn(sheet, 0, 17), QList<QColor>{clBlue});
-        QCOMPARE(textColoursIn(sheet, 0, 5), QList<QColor>{clBlack});
+        QCOMPARE(textColoursIn(sheet, 0, 7), QList<QColor>{colours::Red});
+        QCOMPARE(textColoursIn(sheet, 1, 7), QList<QColor>{colours::Red});
+        QCOMPARE(textColoursIn(sheet, 1, 5), QList<QColor>{colours::Red});
+        QCOMPARE(textColoursIn(sheet, 1, 4), QList<QColor>{colours::Black});
+        QCOMPARE(textColoursIn(sheet, 1, 6), QList<QColor>{colours::Blue});
+        QCOMPARE(textColoursIn(sheet, 0, 17), QList<QColor>{colours::Blue});
+        QCOMPARE(textColoursIn(sheet, 0, 5), QList<QColor>{colours::Black});
 
         QTest::mouseClick(game.buttonUusi(), Qt::LeftButton);
         record(game, {1, 1, 1, 2, 3}, 0);
@@ -287,8 +283,8 @@ private slots:
         record(game, {5, 5, 5, 5, 2}, 4);
         record(game, {6, 6, 6, 1, 2}, 5);   // 63
         QCOMPARE(game.score(7), QStringLiteral("50"));
-        QCOMPARE(textColoursIn(sheet, 0, 7), QList<QColor>{clGreen});
-        QCOMPARE(textColoursIn(sheet, 1, 7), QList<QColor>{clGreen});
+        QCOMPARE(textColoursIn(sheet, 0, 7), QList<QColor>{colours::Green});
+        QCOMPARE(textColoursIn(sheet, 1, 7), QList<QColor>{colours::Green});
         QCOMPARE(game.score(17), QStringLiteral("118"));
     }
 
@@ -371,7 +367,7 @@ private slots:
             QCOMPARE(game.engine().total(), total);
             QVERIFY(game.engine().throwsMade() >= 0 && game.engine().throwsMade() <= 3);
             for (int light = 1; light <= 3; ++light)
-                QCOMPARE(game.lightColour(light), light <= game.engine().throwsMade() ? QColor(255, 0, 0) : QColor(0, 255, 0));
+                QCOMPARE(game.lightColour(light), light <= game.engine().throwsMade() ? colours::Red : colours::Lime);
         }
         QVERIFY(recordingsSeen > 100);
     }

@@ -15,6 +15,7 @@
 #include "platform/image.h"
 #include "results/bestresultsfile.h"
 #include "testmain.h"
+#include "ui/shared/colours.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -49,8 +50,6 @@ constexpr qint64 RecentMilliseconds = 150;
 constexpr int Places = 100;
 constexpr int SheetRows = 18;
 constexpr int TotalRow = 17;
-const QColor clRed(255, 0, 0);
-const QColor clLime(0, 255, 0);
 
 // The player's ways to act, and how often each is drawn, per mille. Clicks on
 // the throw button and on the sheet's empty rows are favoured and what starts
@@ -610,7 +609,7 @@ private:
         const int throws = game_->engine().throwsMade();
         QVERIFY2(throws >= 0 && throws <= 3, qPrintable(QStringLiteral("%1: %2 throws").arg(at).arg(throws)));
         for (int light = 1; light <= 3; ++light) {
-            const QColor expected = light <= throws ? clRed : clLime;
+            const QColor expected = light <= throws ? colours::Red : colours::Lime;
             QVERIFY2(game_->lightColour(light) == expected,
                      qPrintable(QStringLiteral("%1: light %2 is %3 after %4 throws").arg(at).arg(light).arg(game_->lightColour(light).name()).arg(throws)));
         }

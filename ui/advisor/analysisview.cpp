@@ -2,6 +2,8 @@
 
 #include "analysisview.h"
 
+#include "ui/shared/colours.h"
+
 #include "analysischart.h"
 #include "game/sheetrows.h"
 #include "solver/advice.h"
@@ -19,7 +21,6 @@
 namespace {
 
 constexpr int DieSize = 14;
-constexpr QColor CostlyBackground{255, 220, 220};
 
 enum Column { NumberColumn, ThrowColumn, ChoiceColumn, BestColumn, CostColumn, MarkColumn, TotalColumn, SpreadColumn, BonusColumn };
 
@@ -183,7 +184,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
         showRisk(row, decision.chosenRisk);
         if (costly) {
             for (int column = 0; column < decisions_->columnCount(); ++column)
-                decisions_->item(row, column)->setBackground(CostlyBackground);
+                decisions_->item(row, column)->setBackground(colours::CostlyBackground);
         }
         totals.push_back(decision.chosenTotal);
         const double beforeThrow = index == 0 ? totals.front() : decisions[index - 1].chosenTotal;

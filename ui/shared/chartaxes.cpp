@@ -2,6 +2,8 @@
 
 #include "chartaxes.h"
 
+#include "colours.h"
+
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -26,10 +28,6 @@ constexpr double TextContrast = 4.5;
 constexpr double FigureContrast = 9;
 constexpr double FaintContrast = 4.5;
 constexpr double MarkContrast = 4.5;
-// The hues of the figures: navy, a lighter blue and red.
-constexpr QColor FigureHue{0, 0, 128};
-constexpr QColor FaintHue{70, 120, 200};
-constexpr QColor MarkHue{192, 0, 0};
 // How much of the text's colour a grid line has, the rest the ground's.
 constexpr double GridShare = 0.2;
 // The luminance at which black and white stand out equally: a figure on a
@@ -191,9 +189,9 @@ ChartColours chartColours(const QPalette &palette)
     return {ground,
             text,
             mixed(ground, text, GridShare),
-            standingOut(FigureHue, ground, FigureContrast),
-            standingOut(FaintHue, ground, FaintContrast),
-            standingOut(MarkHue, ground, MarkContrast)};
+            standingOut(colours::FigureHue, ground, FigureContrast),
+            standingOut(colours::FaintHue, ground, FaintContrast),
+            standingOut(colours::MarkHue, ground, MarkContrast)};
 }
 
 double HorizontalRange::x(const QRectF &plot, double value) const

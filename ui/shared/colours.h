@@ -22,6 +22,15 @@ inline constexpr QColor Silver{192, 192, 192}; // clSilver
 inline constexpr QColor FreeDie{0, 128, 0};
 inline constexpr QColor HeldDie{128, 0, 0};
 
+// The charts' figures, before each is made to stand out from the ground it
+// is drawn on: navy, a lighter blue, and red for a mark.
+inline constexpr QColor FigureHue{0, 0, 128};
+inline constexpr QColor FaintHue{70, 120, 200};
+inline constexpr QColor MarkHue{192, 0, 0};
+
+// The ground of an analysis' row whose decision was among the costliest.
+inline constexpr QColor CostlyBackground{255, 220, 220};
+
 // The colour of a score sheet's text as the sheet names it.
 constexpr QColor of(game::TextColour colour)
 {
