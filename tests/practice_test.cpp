@@ -120,19 +120,24 @@ private slots:
         QVERIFY(practice::ownPositions(*solver_, {{game::RecordedScore{0, 0}}}, 10).empty());
     }
 
-    // Answered well, a position comes back after 4, then 8, then 16
-    // answers; answered badly, after 2, and its gaps start over.
+    // Answered well, a position comes back after the first gap, then after
+    // twice and four times it; answered badly, after the bad gap, and its
+    // gaps start over.
     void aPositionComesBackAfterLongerGapsUntilAnsweredBadly()
     {
         Repetition repetition;
         const std::string watched = "12345";
+        const double well = Repetition::WellAnswered / 2;
+        const double badly = Repetition::WellAnswered;
         std::vector<long> gaps;
-        for (const double cost : {0.0, 0.04, 0.01, 0.05, 0.0, 2.0, 0.0}) {
+        for (const double cost : {0.0, well, well, badly, 0.0, badly * 40, 0.0}) {
             repetition.answered(watched, Source::OwnGame, cost);
             gaps.push_back(repetition.card(watched)->due - repetition.answers());
             QVERIFY(!repetition.due());
         }
-        QCOMPARE(gaps, (std::vector<long>{4, 8, 16, 2, 4, 2, 4}));
+        const long first = Repetition::FirstGap;
+        const long bad = Repetition::BadGap;
+        QCOMPARE(gaps, (std::vector<long>{first, 2 * first, 4 * first, bad, first, bad, first}));
         QCOMPARE(repetition.card(watched)->answers, 7);
         QCOMPARE(repetition.card(watched)->lastCost, 0.0);
     }

@@ -298,9 +298,9 @@ private slots:
         QVERIFY(practice.control<FigureTable>("TaulukkoValinnat")->rowCount() > 1);
     }
 
-    // Answered badly, a position comes back two answers later; answered
-    // well, four later; and the window carries on after a restart where
-    // it stood.
+    // Answered badly, a position comes back after the bad gap; answered
+    // well, after the first gap; and the window carries on after a restart
+    // where it stood.
     void theRepetitionGoesOnAfterARestart()
     {
         QTemporaryDir folder;
@@ -329,16 +329,18 @@ private slots:
         GameWindow game(config, data);
         Practice practice(game);
         QVERIFY(practice.waitUntilReady());
-        for (int answer = 3; answer <= 7; ++answer) {
+        // The first, answered badly, comes back after the bad gap; the
+        // second, answered well, after the first gap; new ones between.
+        const std::size_t firstAgain = 0 + practice::Repetition::BadGap + 1;
+        const std::size_t secondAgain = 1 + practice::Repetition::FirstGap + 1;
+        while (shown.size() <= std::max(firstAgain, secondAgain)) {
             shown.push_back(practice.window()->shownPosition().record);
             practice.answerByMouse(bestAnswer(*solver_, practice.at()));
             practice.next();
         }
-        // 1 bad (due at 3), 2 well (due at 6), 3 new, 4 the first again,
-        // 5 and 6 new, 7 the second again.
-        QCOMPARE(shown.at(3), shown.at(0));
-        QCOMPARE(shown.at(6), shown.at(1));
-        QCOMPARE(std::set<std::string>(shown.begin(), shown.end()).size(), std::size_t(5));
+        QCOMPARE(shown.at(firstAgain), shown.at(0));
+        QCOMPARE(shown.at(secondAgain), shown.at(1));
+        QCOMPARE(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size() - 2);
     }
 
     // The game's keys work in the practice as in the game, on the
