@@ -3,6 +3,7 @@
 #include "apptitle.h"
 #include "platform/accessiblefactory.h"
 #include "platform/application.h"
+#include "play/program.h"
 #include "ui/window/tformyatzy.h"
 
 #include <QScreen>
@@ -17,7 +18,8 @@ int main(int argc, char *argv[])
     application.setWindowIcon(QIcon(QStringLiteral(":/art/silmuri.svg")));
     application.setDesktopFileName(QStringLiteral("io.github.silmuri.silmuri"));
 
-    TFormYatzy formYatzy;
+    play::Program program;
+    TFormYatzy formYatzy(program);
     const QRect screen = formYatzy.screen()->availableGeometry();
     formYatzy.move(screen.center() - formYatzy.rect().center());
     formYatzy.show();

@@ -17,6 +17,7 @@
 #include "app/apptitle.h"
 #include "platform/application.h"
 #include "solver/solver.h"
+#include "play/program.h"
 #include "ui/window/tformyatzy.h"
 
 #include <QElapsedTimer>
@@ -55,13 +56,15 @@ double secondsOf(const QElapsedTimer &clock)
 // A game's window with folders of its own, the cache empty.
 struct FreshWindow {
     QTemporaryDir folder;
+    std::unique_ptr<play::Program> program;
     std::unique_ptr<TFormYatzy> form;
 
     FreshWindow()
     {
         for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             qputenv(variable, QFile::encodeName(folder.path()));
-        form = std::make_unique<TFormYatzy>();
+        program = std::make_unique<play::Program>();
+        form = std::make_unique<TFormYatzy>(*program);
         form->show();
         QApplication::setActiveWindow(form.get());
         if (!QTest::qWaitForWindowActive(form.get()))

@@ -18,6 +18,7 @@
 #include "solver/optimaltotals.h"
 #include "solver/solver.h"
 #include "solver/solvertable.h"
+#include "play/program.h"
 #include "ui/window/tformyatzy.h"
 
 #include <QDir>
@@ -75,7 +76,8 @@ int main(int argc, char *argv[])
     }
 
     std::vector<std::unique_ptr<QProcess>> busy = busyEveryProcessor();
-    TFormYatzy form;
+    play::Program program;
+    TFormYatzy form(program);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "the window was not shown\n");
@@ -92,8 +94,7 @@ int main(int argc, char *argv[])
     paint.start(20);
     QTest::qWait(seconds * 1000);
 
-    const auto *table = form.findChild<optimal::SolverTable *>();
-    const bool ready = table && const_cast<optimal::SolverTable *>(table)->optimalTotals().totals();
+    const bool ready = program.solverTable().optimalTotals().totals() != nullptr;
     std::printf("longest-gap-ms %lld\ntotals-ready %d\n", longest, ready ? 1 : 0);
     for (const auto &process : busy) {
         process->kill();

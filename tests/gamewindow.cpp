@@ -62,7 +62,8 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, s
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(configFolder_));
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder_));
     qputenv("XDG_STATE_HOME", QFile::encodeName(dataFolder_ + QStringLiteral("/state")));
-    form_ = std::make_unique<TFormYatzy>();
+    program_ = std::make_unique<play::Program>();
+    form_ = std::make_unique<TFormYatzy>(*program_);
     dialogWatch_ = std::make_unique<DialogWatch>([this](QDialog *dialog) { dialogShown(dialog); });
     auto faces = std::make_unique<ScriptedFaces>();
     faces_ = faces.get();

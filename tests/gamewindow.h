@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "play/program.h"
 #include "scriptedfaces.h"
 #include "ui/window/tformyatzy.h"
 
@@ -58,6 +59,7 @@ public:
     ~GameWindow();
 
     TFormYatzy &form() { return *form_; }
+    play::Program &program() { return *program_; }
     const game::Game &engine() const { return form_->game(); }
     ScriptedFaces &faces() { return *faces_; }
 
@@ -123,6 +125,7 @@ private:
     QTemporaryDir ownFolder_;
     QString configFolder_;
     QString dataFolder_;
+    std::unique_ptr<play::Program> program_;
     std::unique_ptr<TFormYatzy> form_;
     ScriptedFaces *faces_;
     std::function<void(QDialog *)> nextDialogAnswer_;

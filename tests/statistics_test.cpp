@@ -205,9 +205,7 @@ private slots:
         QVERIFY(advisor && QTest::qWaitFor([advisor] { return advisor->tableReady(); }, TableWait));
         game.playGame({6, 6, 6, 5, 5});
         QVERIFY(!peek(historyFile(game), QStringLiteral("SELECT decisions FROM games")).isNull());
-        auto *recorder = game.form().findChild<history::Recorder *>();
-        QVERIFY(recorder);
-        QSignalSpy changed(recorder, &history::Recorder::changed);
+        QSignalSpy changed(&game.program().recorder(), &history::Recorder::changed);
         QVERIFY(openStatistics(game));
         QCOMPARE(changed.size(), 0);
     }

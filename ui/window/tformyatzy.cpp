@@ -8,7 +8,7 @@
 #include "history/practicelog.h"
 #include "history/recorder.h"
 #include "platform/application.h"
-#include "play/settings.h"
+#include "play/program.h"
 #include "platform/clicks.h"
 #include "platform/hiddenmenu.h"
 #include "platform/terminationsignals.h"
@@ -42,14 +42,13 @@ const QString PracticeKey = QStringLiteral("harjoitus");
 
 } // namespace
 
-TFormYatzy::TFormYatzy(QWidget *parent)
-    : QWidget(parent), solverTable_(new optimal::SolverTable(optimal::SolverTable::defaultFile(), this)), recorder_(new history::Recorder(*solverTable_, history::GameHistory::defaultFile(), this))
+TFormYatzy::TFormYatzy(play::Program &program, QWidget *parent) : QWidget(parent), program_(program)
 {
     // The window's explicit colours were chosen for a light ground, so the
     // system colours it paints them on stay the style's light ones whatever
     // the desktop's theme. Its dialogs and other windows keep the theme.
     setPalette(style()->standardPalette());
-    ui_ = Controls::createIn(this, session_.game().sheet());
+    ui_ = Controls::createIn(this, program_.session().game().sheet());
     createMenu();
     connectControls();
     connectGame();
@@ -62,15 +61,29 @@ TFormYatzy::TFormYatzy(QWidget *parent)
     connect(endSignals, &TerminationSignals::received, this, &TFormYatzy::endOnRequest);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TFormYatzy::endOnRequest);
 
-    settings_ = std::make_unique<play::Settings>();
     QTimer::singleShot(0, this, &TFormYatzy::reopenWindows);
 }
 
 TFormYatzy::~TFormYatzy() = default;
 
+const game::Game &TFormYatzy::game() const
+{
+    return program_.game();
+}
+
+bool TFormYatzy::listChanged() const
+{
+    return program_.list().listChanged();
+}
+
+const QString &TFormYatzy::lastName() const
+{
+    return program_.list().lastName();
+}
+
 void TFormYatzy::useFaceSource(std::unique_ptr<game::FaceSource> faces)
 {
-    session_.useFaceSource(std::move(faces));
+    program_.session().useFaceSource(std::move(faces));
 }
 
 void TFormYatzy::usePrintDialog(PrintDialog dialog)
@@ -129,15 +142,15 @@ void TFormYatzy::connectControls()
 // and the statistics follow the same news from their own windows.
 void TFormYatzy::connectGame()
 {
-    connect(&session_, &GameSession::thrown, this, &TFormYatzy::showThrow);
-    connect(&session_, &GameSession::toggled, this, &TFormYatzy::showToggle);
-    connect(&session_, &GameSession::recorded, this, &TFormYatzy::showRecording);
-    connect(&session_, &GameSession::finished, this, &TFormYatzy::finishGame);
-    connect(&session_, &GameSession::newGameStarted, this, [this] {
+    connect(&program_.session(), &GameSession::thrown, this, &TFormYatzy::showThrow);
+    connect(&program_.session(), &GameSession::toggled, this, &TFormYatzy::showToggle);
+    connect(&program_.session(), &GameSession::recorded, this, &TFormYatzy::showRecording);
+    connect(&program_, &play::Program::gameEnded, this, &TFormYatzy::finishGame);
+    connect(&program_.session(), &GameSession::newGameStarted, this, [this] {
         showNewGame();
         showTurn();
     });
-    connect(recorder_, &history::Recorder::problem, this, &TFormYatzy::tellHistoryProblem);
+    connect(&program_.recorder(), &history::Recorder::problem, this, &TFormYatzy::tellHistoryProblem);
 }
 
 bool TFormYatzy::takesInput() const
@@ -163,8 +176,8 @@ void TFormYatzy::FormCreate()
     ui_.StringGridPisteet->showScores();
     ui_.PanelHeittoKerta->showTotal(game().total());
     ui_.PanelHeittoKerta->showThrowsMade(game().throwsMade());
-    list_.load();
-    ui_.StringGridParhaat->showResults(list_.list());
+    program_.list().load();
+    ui_.StringGridParhaat->showResults(program_.list().list());
     showDifference();
 }
 
@@ -195,17 +208,17 @@ void TFormYatzy::resizeEvent(QResizeEvent *event)
 
 void TFormYatzy::ButtonHeitaClick()
 {
-    session_.throwDice();
+    program_.session().throwDice();
 }
 
 void TFormYatzy::ImageNoppaClick(int die)
 {
-    session_.toggle(die);
+    program_.session().toggle(die);
 }
 
 void TFormYatzy::ButtonUusiClick()
 {
-    session_.startNew();
+    program_.session().startNew();
 }
 
 void TFormYatzy::StringGridPisteetKeyDown(int key)
@@ -223,7 +236,7 @@ void TFormYatzy::StringGridPisteetMouseDown()
 
 void TFormYatzy::StringGridPisteetClick()
 {
-    session_.recordIn(ui_.StringGridPisteet->currentRow());
+    program_.session().recordIn(ui_.StringGridPisteet->currentRow());
 }
 
 void TFormYatzy::ButtonSuljeClick()
@@ -251,9 +264,10 @@ void TFormYatzy::Label1Click()
 AdvisorWindow &TFormYatzy::advisorWindow()
 {
     if (!advisor_) {
-        advisor_ = new AdvisorWindow(session_, *solverTable_, this);
-        advisor_->setLiveAdvice(settings_->liveAdvice());
-        connect(advisor_, &AdvisorWindow::liveAdviceChosen, this, [this](bool on) { settings_->setLiveAdvice(on); });
+        advisor_ = new AdvisorWindow(program_.session(), program_.solverTable(), this);
+        advisor_->setLiveAdvice(program_.settings().liveAdvice());
+        connect(advisor_, &AdvisorWindow::liveAdviceChosen, this, [this](bool on) { program_.settings().setLiveAdvice(on); });
+        connect(&program_, &play::Program::notOffered, advisor_, &AdvisorWindow::tellNotOffered);
     }
     return *advisor_;
 }
@@ -261,11 +275,11 @@ AdvisorWindow &TFormYatzy::advisorWindow()
 StatisticsWindow &TFormYatzy::statisticsWindow()
 {
     if (!statistics_) {
-        recorder_->openForStatistics();
-        statistics_ = new StatisticsWindow(*recorder_, *solverTable_, this);
-        statistics_->setKind(settings_->statisticsKind());
-        connect(statistics_, &StatisticsWindow::kindChosen, this, [this](history::GameKind kind) { settings_->setStatisticsKind(kind); });
-        connect(recorder_, &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
+        program_.recorder().openForStatistics();
+        statistics_ = new StatisticsWindow(program_.recorder(), program_.solverTable(), this);
+        statistics_->setKind(program_.settings().statisticsKind());
+        connect(statistics_, &StatisticsWindow::kindChosen, this, [this](history::GameKind kind) { program_.settings().setStatisticsKind(kind); });
+        connect(&program_.recorder(), &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
     }
     return *statistics_;
 }
@@ -273,7 +287,7 @@ StatisticsWindow &TFormYatzy::statisticsWindow()
 PracticeWindow &TFormYatzy::practiceWindow()
 {
     if (!practice_) {
-        practice_ = new PracticeWindow(*recorder_, *solverTable_, this);
+        practice_ = new PracticeWindow(program_.recorder(), program_.solverTable(), this);
         connect(practice_, &PracticeWindow::testTaken, this, [this] {
             if (statistics_)
                 statistics_->refresh();
@@ -315,7 +329,7 @@ void TFormYatzy::toggle(QWidget &window, const QString &key)
 
 void TFormYatzy::FormClose()
 {
-    list_.saveIfChanged();
+    program_.list().saveIfChanged();
 }
 
 // A failed save keeps the window open, so that the next close tries again.
@@ -342,7 +356,7 @@ void TFormYatzy::closeEvent(QCloseEvent *event)
 // last, when that is known; otherwise, and later, beside the game.
 void TFormYatzy::putInPlace(QWidget &window, const QString &key)
 {
-    const play::Settings::Window kept = settings_->window(key);
+    const play::Settings::Window kept = program_.settings().window(key);
     const bool first = placedWindows_.insert(key).second;
     if (!first || kept.geometry.isEmpty() || !window.restoreGeometry(kept.geometry))
         sidewindows::place(window, *this);
@@ -352,10 +366,10 @@ void TFormYatzy::putInPlace(QWidget &window, const QString &key)
 // window keeping the focus; a settings file that could not be read is told.
 void TFormYatzy::reopenWindows()
 {
-    if (!settings_->problem().isEmpty())
-        QMessageBox::warning(this, Application::instance()->title(), settings_->problem());
+    if (!program_.settings().problem().isEmpty())
+        QMessageBox::warning(this, Application::instance()->title(), program_.settings().problem());
     const auto reopen = [this](const QString &key, const std::function<QWidget &()> &make) {
-        if (!settings_->window(key).open)
+        if (!program_.settings().window(key).open)
             return;
         QWidget &window = make();
         putInPlace(window, key);
@@ -373,16 +387,16 @@ void TFormYatzy::reopenWindows()
 void TFormYatzy::keepWindows()
 {
     const auto keep = [this](const QString &key, const QWidget *window) {
-        play::Settings::Window kept = settings_->window(key);
+        play::Settings::Window kept = program_.settings().window(key);
         kept.open = window && window->isVisible();
         if (window && placedWindows_.contains(key))
             kept.geometry = window->saveGeometry();
-        settings_->setWindow(key, kept);
+        program_.settings().setWindow(key, kept);
     };
     keep(AdvisorKey, advisor_);
     keep(StatisticsKey, statistics_);
     keep(PracticeKey, practice_);
-    settings_->save();
+    program_.settings().save();
 }
 
 // What the history could not store yet, and no file keeps either, would be
@@ -394,7 +408,7 @@ bool TFormYatzy::historyMayBeLeft()
         const QString unkept = unkeptHistory();
         if (unkept.isEmpty())
             return true;
-        const history::GameHistory &history = recorder_->history();
+        const history::GameHistory &history = program_.recorder().history();
         QMessageBox box(QMessageBox::Warning, Application::instance()->title(),
                         QStringLiteral("Pelihistoriaan ei voi nyt tallentaa, eikä tallentamatonta voi pitää tallessa muuallakaan. %1\n\n"
                                        "Tallentamatta on %2. Jos lopetat nyt, ne menetetään. Voit odottaa ikkuna auki, kunnes "
@@ -418,9 +432,9 @@ bool TFormYatzy::historyMayBeLeft()
 // Each is tried once more first; what is left, in words, or nothing.
 QString TFormYatzy::unkeptHistory()
 {
-    recorder_->tryAgainNow();
+    program_.recorder().tryAgainNow();
     QStringList unkept;
-    if (const int games = recorder_->unkeptGames(); games > 0)
+    if (const int games = program_.recorder().unkeptGames(); games > 0)
         unkept << (games == 1 ? QStringLiteral("yksi päättynyt peli") : QStringLiteral("%1 päättynyttä peliä").arg(games));
     if (practice_) {
         const history::PracticeLog &answers = practice_->waitingAnswers();

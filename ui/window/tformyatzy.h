@@ -27,7 +27,7 @@ class SolverTable;
 class StatisticsWindow;
 
 namespace play {
-class Settings;
+class Program;
 }
 namespace history {
 class Recorder;
@@ -45,7 +45,8 @@ class TFormYatzy : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TFormYatzy(QWidget *parent = nullptr);
+    // The window of the program given, which outlives it.
+    explicit TFormYatzy(play::Program &program, QWidget *parent = nullptr);
     ~TFormYatzy() override;
 
     // Throws take their faces from this source instead of the clock-seeded
@@ -57,12 +58,12 @@ public:
     using PrintDialog = std::function<bool(QPrinter &)>;
     void usePrintDialog(PrintDialog dialog);
 
-    const game::Game &game() const { return session_.game(); }
-    bool listChanged() const { return list_.listChanged(); }
+    const game::Game &game() const;
+    bool listChanged() const;
     // Whether live advice was on during the game: such a game is not offered
     // to the best-results list.
     bool assisted() const { return game().isAssisted(); }
-    const QString &lastName() const { return list_.lastName(); }
+    const QString &lastName() const;
 
     void ButtonHeitaClick();
     void ButtonUusiClick();
@@ -147,11 +148,7 @@ private:
 
     void printPrintout(print::Printout printout);
 
-    GameSession session_;
-    results::ListSession list_;
-    optimal::SolverTable *solverTable_; // the optimal-play solver's, for the advisor and the history
-    history::Recorder *recorder_;
-    std::unique_ptr<play::Settings> settings_;
+    play::Program &program_;
     std::set<QString> placedWindows_; // the side windows shown this run
     AdvisorWindow *advisor_ = nullptr;
     StatisticsWindow *statistics_ = nullptr;

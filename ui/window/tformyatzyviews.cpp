@@ -8,14 +8,13 @@
 
 #include "tformyatzy.h"
 
-#include "history/recorder.h"
+#include "play/program.h"
 #include "platform/application.h"
 #include "platform/busycursor.h"
 #include "platform/inputquery.h"
 #include "platform/printdialog.h"
 #include "print/printjob.h"
 #include "resultslist.h"
-#include "solver/solvertable.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/shared/dicepanel.h"
 #include "ui/shared/sheetview.h"
@@ -56,12 +55,9 @@ void TFormYatzy::showRecording(const game::Game::Recording &recording)
         showTurn();
 }
 
-// The game is stored before it is offered to the list, so that whatever
-// happens next it is kept; then the turn ends.
+// The game, stored, is offered to the list; then the turn ends.
 void TFormYatzy::finishGame()
 {
-    const optimal::Solver *solver = solverTable_->solver();
-    recorder_->store(game(), solver ? &session_.analysis(*solver) : nullptr);
     offerEntry();
     showTurn();
 }
@@ -70,7 +66,7 @@ void TFormYatzy::finishGame()
 // difference to the best result from 0.
 void TFormYatzy::showNewGame()
 {
-    list_.newGame();
+    program_.list().newGame();
     showTopResultButton();
     ui_.PanelHeittoKerta->showTotal(game().total());
     showDifference();
@@ -95,34 +91,31 @@ void TFormYatzy::followTotal()
 
 void TFormYatzy::showDifference()
 {
-    ui_.PanelHeittoKerta->showDifference(list_.differenceToBest(game().total()));
+    ui_.PanelHeittoKerta->showDifference(program_.list().differenceToBest(game().total()));
 }
 
 void TFormYatzy::markPlace()
 {
-    ui_.StringGridParhaat->markPlace(list_.placeFor(game().total()));
+    ui_.StringGridParhaat->markPlace(program_.list().placeFor(game().total()));
 }
 
-// An assisted game that would have entered the list is not offered; the
-// advisor, where the advice was shown, says why.
+// An assisted game is not offered: the advisor, where the advice was shown,
+// says why.
 void TFormYatzy::offerEntry()
 {
-    const bool wouldEnter = list_.offers(game().total(), false);
-    if (wouldEnter && game().isAssisted() && advisor_)
-        advisor_->tellNotOffered(game().total(), list_.placeFor(game().total()).value_or(0));
-    if (!list_.offers(game().total(), game().isAssisted()))
+    if (!program_.list().offers(game().total(), game().isAssisted()))
         return;
-    QString name = list_.lastName();
+    QString name = program_.list().lastName();
     if (!InputQuery(Application::instance()->title(), QStringLiteral("Pääsit parhaiden listalle, kirjoita nimesi:"), name, this))
         return;
-    list_.enter(name, game().total());
+    program_.list().enter(name, game().total());
     showTopResultButton();
-    ui_.StringGridParhaat->showResults(list_.list());
+    ui_.StringGridParhaat->showResults(program_.list().list());
 }
 
 void TFormYatzy::showTopResultButton()
 {
-    ui_.ButtonPrint2->setVisible(list_.topResultPrintable());
+    ui_.ButtonPrint2->setVisible(program_.list().topResultPrintable());
     ui_.PanelSulje->repaint();
 }
 
@@ -146,7 +139,7 @@ void TFormYatzy::ButtonPrintClick(print::Printout printout)
         return;
 
     const BusyCursor busy;
-    if (printout == print::Printout::TopResult && !list_.topResultPrintable())
+    if (printout == print::Printout::TopResult && !program_.list().topResultPrintable())
         return;
     try {
         printPrintout(printout);
@@ -161,7 +154,7 @@ void TFormYatzy::printPrintout(print::Printout printout)
     const print::Page page = print::pageOf(*printer_);
     const QString title = Application::instance()->title();
     const QDate today = QDate::currentDate();
-    const print::LaidOut laidOut = printout == print::Printout::List ? print::listPrintout(page, title, today, list_.list())
-                                                                     : print::sheetPrintout(page, title, today, list_.lastName(), game().sheet());
+    const print::LaidOut laidOut = printout == print::Printout::List ? print::listPrintout(page, title, today, program_.list().list())
+                                                                     : print::sheetPrintout(page, title, today, program_.list().lastName(), game().sheet());
     print::printJob(*printer_, laidOut.jobName, ui_.StringGridParhaat->font(), laidOut.texts);
 }

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "gamesession.h"
+#include "history/recorder.h"
+#include "results/listsession.h"
+#include "settings.h"
+#include "solver/solvertable.h"
+
+#include <QObject>
+
+namespace play {
+
+// The program under its windows: the game being played, the best-results
+// list's session, the optimal-play solver's table, the history's recorder
+// and the player's settings. The program's start makes it and then its
+// windows, which show it and turn their input into calls of it.
+//
+// The end of a game is one flow here: the recording that fills the sheet
+// stores the game (with its analysis when the solver's table is at hand),
+// and then the program tells that the game has ended, and, for an assisted
+// game that would have entered the list, that it is not offered.
+class Program : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Program(QObject *parent = nullptr);
+    ~Program() override;
+
+    GameSession &session() { return session_; }
+    const game::Game &game() const { return session_.game(); }
+    results::ListSession &list() { return list_; }
+    optimal::SolverTable &solverTable() { return table_; }
+    history::Recorder &recorder() { return recorder_; }
+    Settings &settings() { return settings_; }
+
+signals:
+    // The game just ended has been stored: the list may take it now.
+    void gameEnded();
+    // The assisted game just ended would have entered the list at the place.
+    void notOffered(int total, int place);
+
+private:
+    void finishGame();
+
+    GameSession session_;
+    results::ListSession list_;
+    optimal::SolverTable table_;
+    history::Recorder recorder_;
+    Settings settings_;
+};
+
+} // namespace play
