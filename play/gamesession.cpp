@@ -21,6 +21,8 @@ void GameSession::throwDice()
     const game::Game::Throw thrown = game_.throwDice(*faces_);
     if (thrown == game::Game::Throw::Refused)
         return;
+    if (thrown == game::Game::Throw::ThrownNewGame)
+        adviceDeclined_ = false;
     emit this->thrown(thrown == game::Game::Throw::ThrownNewGame);
 }
 
@@ -43,6 +45,7 @@ void GameSession::recordIn(int row)
 void GameSession::startNew()
 {
     game_.startNew();
+    adviceDeclined_ = false;
     emit newGameStarted();
 }
 

@@ -37,6 +37,10 @@ public:
     // Advice for a position of this game has been shown: the game is
     // assisted and is not offered to the best-results list.
     void markAssisted();
+    // The player declined live advice for this game; the next game asks
+    // again.
+    void declineAdvice() { adviceDeclined_ = true; }
+    bool adviceDeclined() const { return adviceDeclined_; }
 
     // Every decision of the game so far against the best one.
     const std::vector<optimal::Decision> &analysis(const optimal::Solver &solver);
@@ -59,4 +63,5 @@ private:
     game::GameRecord analysedRecord_;
     std::vector<optimal::Decision> analysis_;
     bool analysed_ = false;
+    bool adviceDeclined_ = false;
 };

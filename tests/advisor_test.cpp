@@ -315,6 +315,31 @@ private slots:
         QCOMPARE(choices->rowCount(), 31 + 15);
     }
 
+    // Live advice on and the advisor closed: nothing is on the screen, so
+    // nothing is asked and the game stays unassisted; shown again, the
+    // advisor asks at once.
+    void aHiddenAdvisorNeitherAsksNorAssists()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        turnLiveAdviceOn(advisor);
+        QTest::keyClick(advisor, Qt::Key_Escape);
+        QVERIFY(!advisor->isVisible());
+        QString asked;
+        answerAdviceQuestion(game, QMessageBox::Yes, &asked);
+        game.throwDice({1, 2, 3, 4, 6});
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(asked.isEmpty(), qPrintable(asked));
+        QVERIFY(!game.form().assisted());
+
+        QCOMPARE(openAdvisor(game), advisor);
+        QTRY_VERIFY(!asked.isEmpty());
+        QTRY_VERIFY(game.form().assisted());
+        QVERIFY(table(advisor, "TaulukkoValinnat")->rowCount() > 0);
+    }
+
     // A whole game played badly: fifteen recordings of five ones. Its
     // analysis lists them with their cost, the costliest marked, and ends at
     // the game's total; the first decision's cost is worked out here from

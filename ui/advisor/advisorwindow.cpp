@@ -86,6 +86,7 @@ void AdvisorWindow::tableIsReady()
 void AdvisorWindow::showEvent(QShowEvent *event)
 {
     table_.request();
+    follow();
     QWidget::showEvent(event);
 }
 
@@ -99,7 +100,6 @@ void AdvisorWindow::keyPressEvent(QKeyEvent *event)
 
 void AdvisorWindow::beginGame()
 {
-    declined_ = false;
     notOffered_.clear();
 }
 
@@ -130,7 +130,8 @@ bool ranksChoices(const game::Game &game)
 } // namespace
 
 // The ranked choices are advice for a position of this game: the first in a
-// game waits for the player's yes.
+// game waits for the player's yes. A hidden advisor ranks no choices and
+// asks nothing; it ranks them, or asks, as it shows.
 void AdvisorWindow::followLiveAdvice()
 {
     const optimal::Solver *solver = table_.solver();
@@ -139,20 +140,24 @@ void AdvisorWindow::followLiveAdvice()
         liveView_->showMessage(QStringLiteral("Neuvot ovat valmiina, kun taulukko on laskettu."));
     } else if (!liveAdvice()) {
         liveView_->showMessage(QStringLiteral("Valitse ”Näytä neuvot pelin aikana”, niin näet parhaan valinnan ja jokaisen valinnan odotetun loppusumman."));
-    } else if (!ranksChoices(game) || game.isAssisted()) {
+    } else if (!ranksChoices(game)) {
         liveView_->follow(*solver, game);
-    } else if (declined_) {
+    } else if (game.isAssisted()) {
+        if (isVisible())
+            liveView_->follow(*solver, game);
+    } else if (session_.adviceDeclined()) {
         liveView_->showMessage(QStringLiteral("Tässä pelissä neuvot eivät näy, joten peli voi päästä parhaiden listalle. Neuvot näkyvät taas seuraavassa pelissä."));
     } else {
         liveView_->showMessage(QString());
-        QMetaObject::invokeMethod(this, &AdvisorWindow::askForAdvice, Qt::QueuedConnection);
+        if (isVisible())
+            QMetaObject::invokeMethod(this, &AdvisorWindow::askForAdvice, Qt::QueuedConnection);
     }
 }
 
 // Once a game, after the move that asked for it has been drawn.
 void AdvisorWindow::askForAdvice()
 {
-    if (asking_ || declined_ || !liveAdvice() || session_.game().isAssisted() || !ranksChoices(session_.game()) || !table_.solver())
+    if (asking_ || !isVisible() || session_.adviceDeclined() || !liveAdvice() || session_.game().isAssisted() || !ranksChoices(session_.game()) || !table_.solver())
         return;
     asking_ = true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
@@ -163,7 +168,7 @@ void AdvisorWindow::askForAdvice()
     if (answer == QMessageBox::Yes)
         session_.markAssisted();
     else
-        declined_ = true;
+        session_.declineAdvice();
     follow();
 }
 

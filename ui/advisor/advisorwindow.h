@@ -59,7 +59,6 @@ private:
     GameSession &session_;
     optimal::SolverTable &table_;
     bool wasOver_ = false;
-    bool declined_ = false; // no advice in this game, the player said
     bool asking_ = false;
     QString notOffered_;
 
