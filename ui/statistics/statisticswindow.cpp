@@ -162,10 +162,10 @@ void StatisticsWindow::showOptimalTotals()
         }
         const double optimalMean = totals->categoryMeans.at(static_cast<std::size_t>(category));
         categoryMeans_->setFigure(category, OptimalMeanColumn, choicedisplay::points(optimalMean), optimalMean);
-        const std::optional<double> own = categoryMeans_->value(category, MeanColumn);
-        if (own)
-            categoryMeans_->setFigure(category, DifferenceColumn, choicedisplay::signedPoints(*own - optimalMean), *own - optimalMean);
-        else
+        if (ownMeans_) {
+            const double own = ownMeans_->at(static_cast<std::size_t>(category));
+            categoryMeans_->setFigure(category, DifferenceColumn, choicedisplay::signedPoints(own - optimalMean), own - optimalMean);
+        } else
             categoryMeans_->setFigure(category, DifferenceColumn, QStringLiteral("–"));
     }
     categoryMeans_->resizeColumnsToContents();
@@ -491,6 +491,9 @@ void StatisticsWindow::showFigures(const history::HistoryFigures &read)
     showFigure(Figure::GivenAwayLately, optionalPoints(figures.givenAwayPerDecisionLately));
     showFigure(Figure::Luck, figures.luckPerGame ? choicedisplay::signedPoints(*figures.luckPerGame) : optionalPoints(std::nullopt));
 
+    ownMeans_.reset();
+    if (figures.games > 0)
+        ownMeans_ = figures.categoryMeans;
     categoryMeans_->setRowCount(game::CategoryCount);
     for (int category = 0; category < game::CategoryCount; ++category) {
         categoryMeans_->setWords(category, CategoryColumn, categoryLabel(category));

@@ -9,7 +9,9 @@
 #include <QSqlError>
 #include <QWidget>
 
+#include <array>
 #include <map>
+#include <optional>
 
 class FigureTable;
 class QBoxLayout;
@@ -106,6 +108,8 @@ private:
     QLabel *progressText_;
     QProgressBar *progress_;
     FigureTable *categoryMeans_ = nullptr;
+    // The player's mean in each category as last read; none without a game.
+    std::optional<std::array<double, game::CategoryCount>> ownMeans_;
     FigureTable *histogramFigures_ = nullptr;
     QLabel *givenAwayTitle_ = nullptr;
     FigureTable *givenAwayByCategory_ = nullptr;
