@@ -3,10 +3,8 @@
 #include "gamehistory.h"
 
 #include "files/userfolders.h"
-#include "costtext.h"
 #include "gamecolumns.h"
-#include "practicelog.h"
-#include "soundgame.h"
+#include "historyschema.h"
 #include "storedcosts.h"
 
 #include <QDateTime>
@@ -25,133 +23,6 @@
 namespace history {
 
 namespace {
-
-
-// The columns that a schema version added, each with its declaration.
-QStringList columnsSince(int version)
-{
-    QStringList columns;
-    for (const GameColumn &column : gameColumns()) {
-        if (column.since == version)
-            columns << column.name + QLatin1Char(' ') + column.declaration;
-    }
-    return columns;
-}
-
-// The schema version that added the column.
-int versionOf(const QString &name)
-{
-    return std::ranges::find(gameColumns(), name, &GameColumn::name)->since;
-}
-
-// The figures that the statistics read, in the order played, as the schema
-// of the version held them.
-QString indexedFigures(int version)
-{
-    QStringList columns{Column::Id, Column::Total, Column::GivenAway, Column::Decisions, Column::Assisted, Column::Bonus};
-    columns << categoryColumnNames();
-    for (const QString &added : {Column::Luck, Column::GivenByCategory}) {
-        if (versionOf(added) <= version)
-            columns << added;
-    }
-    return columns.join(QStringLiteral(", "));
-}
-
-QString soundFiguresIndex(int version)
-{
-    return QStringLiteral("CREATE INDEX games_sound_figures ON games (%1) WHERE %2").arg(indexedFigures(version), soundGame());
-}
-
-QString practiceTable()
-{
-    QStringList columns;
-    for (const PracticeLog::Column &column : PracticeLog::columns())
-        columns << column.name + QLatin1Char(' ') + column.declaration;
-    return QStringLiteral("CREATE TABLE practice (%1)").arg(columns.join(QStringLiteral(", ")));
-}
-
-// The names of a table's columns, in the file's order; none when there is no
-// such table.
-std::optional<QStringList> columnsOf(const QSqlDatabase &db, const QString &table)
-{
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
-        return std::nullopt;
-    QStringList names;
-    while (query.next())
-        names << query.value(1).toString();
-    return names;
-}
-
-bool hasPracticeTable(const QSqlDatabase &db)
-{
-    const std::optional<QStringList> present = columnsOf(db, QStringLiteral("practice"));
-    return present && !present->isEmpty();
-}
-
-// A table named practice that another program made before the practice's
-// step is kept, under a name of its own, beside the practice's.
-bool setAsideForeignPractice(const QSqlDatabase &db)
-{
-    if (!hasPracticeTable(db))
-        return true;
-    QString name = QStringLiteral("practice_foreign");
-    for (int n = 2; !columnsOf(db, name).value_or(QStringList()).isEmpty(); ++n)
-        name = QStringLiteral("practice_foreign_%1").arg(n);
-    return QSqlQuery(db).exec(QStringLiteral("ALTER TABLE practice RENAME TO %1").arg(name));
-}
-
-// What a step does beyond its statements: before them, set aside a table
-// named practice that another program made; after them, store the costs by
-// category as numbers.
-enum class AlsoDone { Nothing, ForeignPracticeSetAside, CostsStoredAsNumbers };
-
-struct SchemaStep {
-    QStringList statements;
-    AlsoDone also = AlsoDone::Nothing;
-};
-
-// Step n brings the schema from version n - 1 to version n, a statement or a
-// few at a time.
-std::vector<SchemaStep> schemaSteps()
-{
-    const auto addColumn = [](const QString &name) {
-        const GameColumn &column = *std::ranges::find(gameColumns(), name, &GameColumn::name);
-        return QStringLiteral("ALTER TABLE games ADD COLUMN %1 %2").arg(column.name, column.declaration);
-    };
-    return {
-        {{QStringLiteral("CREATE TABLE games (%1)").arg(columnsSince(1).join(QStringLiteral(", ")))}},
-        // A step adds one column.
-        {{addColumn(Column::Decisions)}},
-        // The statistics read every game's figures; an index that holds them
-        // in the order played spares reading each game's record.
-        {{QStringLiteral("CREATE INDEX games_figures ON games (%1)").arg(indexedFigures(3))}},
-        // A game is looked for by its end before it is stored, so that one
-        // stored again after a failure is not stored twice.
-        {{QStringLiteral("CREATE INDEX games_ended ON games (%1)").arg(Column::EndedAt)}},
-        // The index holds only the rows that are games the rules allow,
-        // checked as each is written, so that the statistics need not check
-        // every row as they read it.
-        {{QStringLiteral("DROP INDEX games_figures"), soundFiguresIndex(5)}},
-        // Each game's luck, which the index holds with the other figures.
-        {{addColumn(Column::Luck), QStringLiteral("DROP INDEX games_sound_figures"), soundFiguresIndex(versionOf(Column::Luck))}},
-        // Where each game's points went, which the index holds too.
-        {{addColumn(Column::GivenByCategory), QStringLiteral("DROP INDEX games_sound_figures"), soundFiguresIndex(versionOf(Column::GivenByCategory))}},
-        // The practice's answers, in a table of their own.
-        {{practiceTable()}, AlsoDone::ForeignPracticeSetAside},
-        // The costs by category as numbers in place of their text.
-        {{}, AlsoDone::CostsStoredAsNumbers},
-    };
-}
-
-// The schema version whose step made the practice table.
-int practiceSince()
-{
-    const std::vector<SchemaStep> steps = schemaSteps();
-    const auto step = std::ranges::find(steps, AlsoDone::ForeignPracticeSetAside, &SchemaStep::also);
-    return static_cast<int>(step - steps.begin()) + 1;
-}
 
 QString connectionName(const GameHistory *history)
 {
@@ -197,34 +68,6 @@ QSqlDatabase GameHistory::readingConnection(const QString &file, const QString &
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;") + connectOptions());
     return db;
-}
-
-// Each game's costs by category, kept as text before, as the numbers they
-// are; a text that holds no costs is taken away, and the game analysed
-// again.
-bool GameHistory::storeCostsAsNumbers(const QSqlDatabase &db)
-{
-    QSqlQuery count(db);
-    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM games WHERE typeof(%1) = 'text'").arg(Column::GivenByCategory)) || !count.next())
-        return false;
-    const qint64 all = count.value(0).toLongLong();
-    QSqlQuery read(db);
-    read.setForwardOnly(true);
-    if (!read.exec(QStringLiteral("SELECT %1, %2 FROM games WHERE typeof(%2) = 'text'").arg(Column::Id, Column::GivenByCategory)))
-        return false;
-    QSqlQuery write(db);
-    if (!write.prepare(QStringLiteral("UPDATE games SET %1 = ? WHERE %2 = ?").arg(Column::GivenByCategory, Column::Id)))
-        return false;
-    for (qint64 done = 0; read.next(); ++done) {
-        const std::optional<optimal::CostsByCategory> costs = costsFromText(read.value(1).toString());
-        write.addBindValue(costs ? QVariant(storedCosts(*costs)) : QVariant(QMetaType::fromType<QByteArray>()));
-        write.addBindValue(read.value(0));
-        if (!write.exec())
-            return false;
-        if (progress_ && done % 1000 == 0 && !progress_(static_cast<int>(100 * done / all)))
-            return false;
-    }
-    return !read.lastError().isValid();
 }
 
 GameHistory::Preparation GameHistory::prepare(const QString &file, const Progress &progress)
@@ -350,26 +193,9 @@ GameHistory::Failure GameHistory::checkContents(const QSqlDatabase &db) const
     }
     if (query.lastError().isValid())
         return failureOf(query.lastError());
-    if (!query.exec(QStringLiteral("PRAGMA table_info(games)")))
-        return failureOf(query.lastError());
-    QStringList present;
-    while (query.next())
-        present << query.value(1).toString();
-    for (const GameColumn &column : gameColumns()) {
-        if (present.contains(column.name) != (column.since <= version))
-            return {Fault::Damaged, {}};
-    }
-    if (version < practiceSince())
-        return {};
-    // The practice's columns are read by name: more of them, or another
-    // order, is no damage, and a missing table is made when the file opens.
-    const std::optional<QStringList> practice = columnsOf(db, QStringLiteral("practice"));
-    if (!practice)
-        return failureOf(db.lastError());
-    for (const PracticeLog::Column &column : PracticeLog::columns()) {
-        if (!practice->isEmpty() && !practice->contains(column.name))
-            return {Fault::Damaged, {}};
-    }
+    QSqlError error;
+    if (!schema::tablesAreOurs(db, version, error))
+        return error.isValid() ? failureOf(error) : Failure{Fault::Damaged, {}};
     return {};
 }
 
@@ -406,25 +232,14 @@ GameHistory::Failure GameHistory::migrate(QSqlDatabase &db)
     query.finish();
     if (found > SchemaVersion)
         return {Fault::Newer, {}};
-    if (found == SchemaVersion && hasPracticeTable(db))
+    if (found == SchemaVersion && schema::hasPracticeTable(db))
         return {};
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failureOf(query.lastError());
-    const std::vector<SchemaStep> steps = schemaSteps();
     bool done = query.exec(QStringLiteral("PRAGMA user_version")) && query.next();
     const int version = done ? query.value(0).toInt() : 0;
     query.finish();
-    for (int from = version; done && from < SchemaVersion; ++from) {
-        const SchemaStep &step = steps.at(static_cast<std::size_t>(from));
-        if (step.also == AlsoDone::ForeignPracticeSetAside)
-            done = setAsideForeignPractice(db);
-        for (const QString &statement : step.statements)
-            done = done && query.exec(statement);
-        if (step.also == AlsoDone::CostsStoredAsNumbers)
-            done = done && storeCostsAsNumbers(db);
-    }
-    if (done && version == SchemaVersion && !hasPracticeTable(db))
-        done = query.exec(practiceTable());
+    done = done && schema::stepForward(db, version, progress_);
     if (done && version < SchemaVersion)
         done = query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion));
     if (done && query.exec(QStringLiteral("COMMIT")))

@@ -4,12 +4,12 @@
 
 #include "databasefault.h"
 #include "gameanalysis.h"
+#include "historyschema.h"
 #include "storedgame.h"
 
 #include <QSqlDatabase>
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,7 +37,7 @@ namespace history {
 class GameHistory {
 public:
     // The schema version that this program writes.
-    static constexpr int SchemaVersion = 9;
+    static constexpr int SchemaVersion = schema::Version;
     // How long a step waits for another program's lock before it gives up.
     static constexpr int LockWait = 40; // milliseconds
 
@@ -60,7 +60,7 @@ public:
     };
     // Told how far the schema's steps have come, in percent; false stops
     // them, and they are taken again at the next opening.
-    using Progress = std::function<bool(int percent)>;
+    using Progress = schema::Progress;
 
     // Checks the file, sets it aside when damaged and brings its schema up
     // to date, on a connection of its own, so on any thread.
@@ -124,7 +124,6 @@ private:
     Failure checkContents(const QSqlDatabase &db) const;
     Failure connectFile();
     Failure migrate(QSqlDatabase &db);
-    bool storeCostsAsNumbers(const QSqlDatabase &db);
     Failure setAsideDamaged();
     void close();
     bool giveUp(const Failure &failure);
