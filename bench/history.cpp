@@ -280,7 +280,8 @@ int main(int argc, char *argv[])
     if (!table.solver())
         tableReady.exec();
     clock.restart();
-    PracticeWindow practice(recorder, table);
+    play::PracticeSession practising(recorder, table);
+    PracticeWindow practice(practising, table);
     practice.show();
     QCoreApplication::processEvents();
     practice.repaint();
@@ -299,7 +300,8 @@ int main(int argc, char *argv[])
     {
         GapWatch gaps;
         clock.restart();
-        PracticeWindow answered(recorder, table);
+        play::PracticeSession answering(recorder, table);
+        PracticeWindow answered(answering, table);
         answered.show();
         QCoreApplication::processEvents();
         answered.repaint();

@@ -4,6 +4,7 @@
 
 #include "gamesession.h"
 #include "history/recorder.h"
+#include "practicesession.h"
 #include "results/listsession.h"
 #include "settings.h"
 #include "solver/solvertable.h"
@@ -13,8 +14,8 @@
 namespace play {
 
 // The program under its windows: the game being played, the best-results
-// list's session, the optimal-play solver's table, the history's recorder
-// and the player's settings. The program's start makes it and then its
+// list's session, the optimal-play solver's table, the history's recorder,
+// the practice and the player's settings. The program's start makes it and then its
 // windows, which show it and turn their input into calls of it.
 //
 // The end of a game is one flow here: the recording that fills the sheet
@@ -33,6 +34,7 @@ public:
     results::ListSession &list() { return list_; }
     optimal::SolverTable &solverTable() { return table_; }
     history::Recorder &recorder() { return recorder_; }
+    PracticeSession &practice() { return practice_; }
     Settings &settings() { return settings_; }
 
 signals:
@@ -48,6 +50,7 @@ private:
     results::ListSession list_;
     optimal::SolverTable table_;
     history::Recorder recorder_;
+    PracticeSession practice_;
     Settings settings_;
 };
 

@@ -68,6 +68,11 @@ double luck(const Solver &solver, const std::vector<Decision> &decisions);
 // A cost or a difference below this is rounding, not a choice worse than the
 // best.
 inline constexpr double LeastCost = 0.005;
+// Whether a decision that gave this much away was as good as the best.
+constexpr bool asGoodAsTheBest(double cost)
+{
+    return cost < LeastCost;
+}
 // How many of a game's costliest decisions the analysis marks.
 inline constexpr std::size_t MarkedCount = 3;
 

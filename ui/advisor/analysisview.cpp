@@ -88,7 +88,7 @@ AnalysisView::AnalysisView(QWidget *parent)
 void AnalysisView::showBest(int row, const optimal::Decision &decision, const QString &ownChoice)
 {
     const QString best = choicedisplay::choiceText(decision.best);
-    const bool tie = best != ownChoice && choicedisplay::asGoodAsTheBest(decision.cost());
+    const bool tie = best != ownChoice && optimal::asGoodAsTheBest(decision.cost());
     decisions_->setWords(row, BestColumn, tie ? best + QStringLiteral(" – yhtä hyvä") : best);
     if (decision.best.keep)
         decisions_->setDice(row, BestColumn, decision.faces, optimal::diceToHold(decision.faces, *decision.best.keep, decision.held));

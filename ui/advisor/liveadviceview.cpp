@@ -3,6 +3,7 @@
 #include "liveadviceview.h"
 
 #include "solver/advice.h"
+#include "solver/analysis.h"
 #include "solver/position.h"
 #include "ui/shared/choicedisplay.h"
 #include "ui/shared/rankedchoices.h"
@@ -60,7 +61,7 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
     }
     const optimal::Option own = optimal::holdOption(solver, at, ranked, heldNow);
     const double ownCost = ranked.front().total - own.total;
-    const QString verdict = choicedisplay::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
+    const QString verdict = optimal::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
                                                                      : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
     ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1 (hajonta %2, bonus %3), ja valinta %4.")
                             .arg(choicedisplay::points(own.total), choicedisplay::spread(own.choice.risk.standardDeviation),

@@ -60,9 +60,9 @@ QString answerText(const game::Game &at, const practice::Answer &answer)
 
 } // namespace
 
-PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), recorder_(recorder), table_(table), log_(recorder.history()), source_(createText(this, "LabelLahde")),
-      progress_(new QProgressBar(this)), sheet_(new SheetView(position_.sheet(), this)), dice_(new DicePanel(this)), throws_(new ThrowPanel(this)),
+PracticeWindow::PracticeWindow(play::PracticeSession &session, optimal::SolverTable &table, QWidget *parent)
+    : QWidget(parent, Qt::Window), session_(session), table_(table), source_(createText(this, "LabelLahde")),
+      progress_(new QProgressBar(this)), sheet_(new SheetView(session.position().sheet(), this)), dice_(new DicePanel(this)), throws_(new ThrowPanel(this)),
       throwButton_(createButton(this, "ButtonHeita", QStringLiteral("&Heitä!"))), nextButton_(createButton(this, "ButtonSeuraava", QStringLiteral("&Seuraava"))),
       verdict_(createText(this, "LabelTulos")), choices_(new RankedChoices(this)), status_(createText(this, "LabelTilanne")),
       testButton_(createButton(this, "ButtonTasokoe", QStringLiteral("Aloita &tasokoe")))
@@ -74,7 +74,9 @@ PracticeWindow::PracticeWindow(history::Recorder &recorder, optimal::SolverTable
     connectInput();
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &PracticeWindow::tableIsReady);
-    connect(&recorder_, &history::Recorder::changed, this, [this] { ownStale_ = true; });
+    connect(&session_, &play::PracticeSession::positionShown, this, &PracticeWindow::showPosition);
+    connect(&session_, &play::PracticeSession::answered, this, &PracticeWindow::reveal);
+    connect(&session_, &play::PracticeSession::testFinished, this, &PracticeWindow::showTestResult);
 
     source_->setText(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"));
     dice_->setDiceVisible(false);
@@ -149,12 +151,6 @@ void PracticeWindow::connectInput()
 
 PracticeWindow::~PracticeWindow() = default;
 
-history::PracticeLog &PracticeWindow::waitingAnswers()
-{
-    log_.tryAgainNow();
-    return log_;
-}
-
 void PracticeWindow::showEvent(QShowEvent *event)
 {
     table_.request();
@@ -169,49 +165,35 @@ void PracticeWindow::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+// Practice begins once the table is ready, or where it stood when the
+// window was closed.
 void PracticeWindow::tableIsReady()
 {
-    if (queue_)
-        return;
     progress_->hide();
-    begin();
-}
-
-// The own positions come from the latest games, analysed now; the answers
-// given before set the repetition where it stood.
-void PracticeWindow::begin()
-{
-    const BusyCursor busy;
-    queue_ = std::make_unique<practice::PracticeQueue>(ownPositions(), static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    for (const history::PracticeAnswer &given : log_.answers())
-        queue_->repetition().answered(given.position, given.source, given.cost);
     testButton_->setEnabled(true);
-    showPosition(queue_->next(*table_.solver()));
+    if (session_.ready()) {
+        showPosition();
+    } else {
+        const BusyCursor busy;
+        session_.begin();
+    }
 }
 
-std::vector<practice::PracticePosition> PracticeWindow::ownPositions()
+void PracticeWindow::showPosition()
 {
-    ownStale_ = false;
-    return practice::ownPositions(*table_.solver(), log_.latestRecords(GamesLookedAt), OwnPositionsTaken);
-}
-
-void PracticeWindow::showPosition(const practice::PracticePosition &position)
-{
-    current_ = position;
-    position_ = *practice::gameAt(position.record);
-    answered_ = false;
+    const game::Game &position = session_.position();
     sheet_->showScores();
     sheet_->repaintAll();
     dice_->setDiceVisible(true);
-    dice_->showDice(position_);
-    throws_->showThrowsMade(position_.throwsMade());
-    throws_->showTotal(position_.total());
+    dice_->showDice(position);
+    throws_->showThrowsMade(position.throwsMade());
+    throws_->showTotal(position.total());
     source_->setText(sourceText());
-    verdict_->setText(position_.throwsMade() < game::Game::MaxThrows
+    verdict_->setText(position.throwsMade() < game::Game::MaxThrows
                           ? QStringLiteral("Pidä nopat, jotka haluat pitää, ja heitä – tai kirjaa heitto taulukkoon.")
                           : QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
     choices_->clearChoices();
-    throwButton_->setEnabled(position_.throwsMade() < game::Game::MaxThrows);
+    throwButton_->setEnabled(position.throwsMade() < game::Game::MaxThrows);
     nextButton_->setEnabled(false);
     showStatus();
     (throwButton_->isEnabled() ? static_cast<QWidget *>(throwButton_) : sheet_)->setFocus();
@@ -219,81 +201,65 @@ void PracticeWindow::showPosition(const practice::PracticePosition &position)
 
 QString PracticeWindow::sourceText() const
 {
-    if (testPosition_)
-        return QStringLiteral("Tasokoe: asema %1/%2. Valintoja ei näytetä kokeen aikana.").arg(*testPosition_ + 1).arg(practice::fixedtest::PositionCount);
-    if (const practice::Repetition::Card *card = queue_->repetition().card(current_.record))
+    const practice::PracticePosition &current = session_.current();
+    if (const std::optional<int> test = session_.testPosition())
+        return QStringLiteral("Tasokoe: asema %1/%2. Valintoja ei näytetä kokeen aikana.").arg(*test + 1).arg(practice::fixedtest::PositionCount);
+    if (const practice::Repetition::Card *card = session_.queue().repetition().card(current.record))
         return QStringLiteral("Kertaus: viimeksi valintasi maksoi %1 pistettä.").arg(choicedisplay::cost(card->lastCost));
-    if (current_.source == practice::Source::OwnGame)
-        return QStringLiteral("Omasta pelistäsi: valintasi tässä maksoi %1 pistettä.").arg(choicedisplay::cost(current_.costInGame));
+    if (current.source == practice::Source::OwnGame)
+        return QStringLiteral("Omasta pelistäsi: valintasi tässä maksoi %1 pistettä.").arg(choicedisplay::cost(current.costInGame));
     return QStringLiteral("Tyypillisen pelaajan pelistä: tässä valinnalla on väliä.");
 }
 
 void PracticeWindow::showStatus()
 {
-    if (testPosition_) {
-        status_->setText(QStringLiteral("Tasokoe: vastattu %1/%2.").arg(testAnswers_.size()).arg(practice::fixedtest::PositionCount));
+    if (session_.testPosition()) {
+        status_->setText(QStringLiteral("Tasokoe: vastattu %1/%2.").arg(session_.testAnswers()).arg(practice::fixedtest::PositionCount));
         testButton_->setText(QStringLiteral("Keskeytä &tasokoe"));
         return;
     }
     testButton_->setText(QStringLiteral("Aloita &tasokoe"));
-    QString text = QStringLiteral("Vastauksia %1 · omia virheitä harjoittelematta %2").arg(queue_->repetition().answers()).arg(queue_->ownLeft());
-    if (!log_.problem().isEmpty())
-        text += QLatin1Char('\n') + log_.problem();
+    QString text = QStringLiteral("Vastauksia %1 · omia virheitä harjoittelematta %2").arg(session_.queue().repetition().answers()).arg(session_.queue().ownLeft());
+    if (!session_.log().problem().isEmpty())
+        text += QLatin1Char('\n') + session_.log().problem();
     status_->setText(text);
 }
 
 void PracticeWindow::ImageNoppaClick(int die)
 {
-    if (answered_ || !position_.toggle(die))
-        return;
-    dice_->showDie(position_, die);
+    if (session_.toggle(die))
+        dice_->showDie(session_.position(), die);
 }
 
 void PracticeWindow::ButtonHeitaClick()
 {
-    if (!answered_ && position_.throwsMade() < game::Game::MaxThrows)
-        answer(practice::Answer::hold(position_.heldDice()));
+    const game::Game &position = session_.position();
+    if (!session_.isAnswered() && position.throwsMade() < game::Game::MaxThrows)
+        session_.answer(practice::Answer::hold(position.heldDice()));
 }
 
 void PracticeWindow::StringGridPisteetClick()
 {
     const int row = sheet_->currentRow();
-    if (!answered_ && position_.sheet().canRecord(row))
-        answer(practice::Answer::record(row));
-}
-
-void PracticeWindow::answer(const practice::Answer &given)
-{
-    const optimal::Decision decision = practice::decide(*table_.solver(), position_, given);
-    answered_ = true;
-    const history::PracticeAnswer kept{QDateTime::currentDateTimeUtc(), current_.record, current_.source, given, decision.cost()};
-    if (testPosition_) {
-        testAnswers_.push_back(kept);
-        if (++*testPosition_ < practice::fixedtest::PositionCount)
-            showPosition(practice::fixedtest::positions().at(static_cast<std::size_t>(*testPosition_)));
-        else
-            finishTest();
-        return;
-    }
-    log_.store(kept);
-    queue_->repetition().answered(kept.position, kept.source, kept.cost);
-    reveal(decision);
+    if (!session_.isAnswered() && session_.position().sheet().canRecord(row))
+        session_.answer(practice::Answer::record(row));
 }
 
 void PracticeWindow::reveal(const optimal::Decision &decision)
 {
-    const optimal::Position at = optimal::Position::after(position_.record());
+    const game::Game &position = session_.position();
+    const optimal::Position at = optimal::Position::after(position.record());
     const std::vector<optimal::Option> ranked = optimal::options(*table_.solver(), at);
     const practice::Answer given = decision.kind == optimal::Decision::Kind::Hold ? practice::Answer::hold(decision.held) : practice::Answer::record(decision.row);
-    choices_->showChoices(at, ranked, position_.heldDice(), given.held ? placeOfHold(at, ranked, *given.held) : placeOfRecording(ranked, given.row));
+    choices_->showChoices(at, ranked, position.heldDice(), given.held ? placeOfHold(at, ranked, *given.held) : placeOfRecording(ranked, given.row));
 
-    const QString own = answerText(position_, given);
-    QString text = choicedisplay::asGoodAsTheBest(decision.cost())
+    const QString own = answerText(position, given);
+    QString text = optimal::asGoodAsTheBest(decision.cost())
                        ? QStringLiteral("Paras valinta: %1, odotettu loppusumma %2.").arg(own, choicedisplay::points(decision.chosenTotal))
                        : QStringLiteral("Valintasi %1 maksoi %2 pistettä. Paras: %3, odotettu loppusumma %4.")
                              .arg(own, choicedisplay::cost(decision.cost()), choicedisplay::choiceText(decision.best), choicedisplay::points(decision.bestTotal));
-    if (current_.played)
-        text += QStringLiteral("\nPelissä valitsit: %1, hinta %2.").arg(answerText(position_, *current_.played), choicedisplay::cost(current_.costInGame));
+    if (const practice::PracticePosition &current = session_.current(); current.played)
+        text += QStringLiteral("\nPelissä valitsit: %1, hinta %2.").arg(answerText(position, *current.played), choicedisplay::cost(current.costInGame));
     verdict_->setText(text);
     throwButton_->setEnabled(false);
     nextButton_->setEnabled(true);
@@ -301,67 +267,41 @@ void PracticeWindow::reveal(const optimal::Decision &decision)
     showStatus();
 }
 
-// A game stored since the own positions were found may have left costlier
-// ones.
+// The own positions may be found again first.
 void PracticeWindow::ButtonSeuraavaClick()
 {
-    if (!answered_ || testPosition_ || !queue_)
-        return;
-    if (ownStale_) {
-        const BusyCursor busy;
-        queue_->setOwn(ownPositions());
-    }
-    showPosition(queue_->next(*table_.solver()));
+    const BusyCursor busy;
+    session_.next();
 }
 
 void PracticeWindow::ButtonTasokoeClick()
 {
-    if (!queue_)
-        return;
-    testAnswers_.clear();
-    if (testPosition_) {
-        // Broken off, the test leaves nothing, and practice goes on.
-        testPosition_.reset();
-        answered_ = true;
-        ButtonSeuraavaClick();
-        return;
-    }
-    testPosition_ = 0;
-    showPosition(practice::fixedtest::positions().front());
+    if (session_.testPosition())
+        session_.breakOffTest();
+    else
+        session_.startTest();
 }
 
-// The test before this one is the latest stored before this one is.
-void PracticeWindow::finishTest()
+void PracticeWindow::showTestResult(const play::PracticeSession::TestResult &result)
 {
-    const std::optional<history::TestScore> before = log_.latestTestScore();
-    log_.storeTest(testAnswers_);
-    const double givenAway = std::accumulate(testAnswers_.begin(), testAnswers_.end(), 0.0,
-                                             [](double sum, const history::PracticeAnswer &answer) { return sum + answer.cost; });
-    const auto best = std::count_if(testAnswers_.begin(), testAnswers_.end(), [](const history::PracticeAnswer &answer) {
-        return choicedisplay::asGoodAsTheBest(answer.cost);
-    });
-    testPosition_.reset();
     QString text = QStringLiteral("Tasokoe valmis: annoit pois keskimäärin %1 pistettä päätöstä kohden. Parhaita valintoja %2/%3.")
-                       .arg(choicedisplay::cost(givenAway / static_cast<double>(testAnswers_.size())))
-                       .arg(best)
-                       .arg(testAnswers_.size());
-    if (before) {
-        text += QStringLiteral("\nEdellinen koe %1: %2.").arg(QLocale().toString(before->takenAt.toLocalTime().date(), QLocale::ShortFormat),
-                                                             choicedisplay::cost(before->givenAwayPerDecision));
+                       .arg(choicedisplay::cost(result.givenAwayPerDecision))
+                       .arg(result.bestAnswers)
+                       .arg(result.answers);
+    if (result.before) {
+        text += QStringLiteral("\nEdellinen koe %1: %2.").arg(QLocale().toString(result.before->takenAt.toLocalTime().date(), QLocale::ShortFormat),
+                                                             choicedisplay::cost(result.before->givenAwayPerDecision));
     }
-    testAnswers_.clear();
     emit testTaken();
-    // The last position goes: the result stands alone.
-    position_ = game::Game();
     sheet_->showScores();
     sheet_->repaintAll();
     dice_->setDiceVisible(false);
     throws_->showThrowsMade(0);
     throws_->showTotal(0);
     // A test that could not be stored yet is not told as kept.
-    source_->setText(log_.waiting() == 0 ? QStringLiteral("Tasokoe on tehty. Tulokset näkyvät tilastoissa (F3).")
-                                         : QStringLiteral("Tasokoe on tehty, mutta sitä ei ole vielä tallennettu. Se tallennetaan, kun "
-                                                          "pelihistoriaan voi kirjoittaa, ja tulokset näkyvät sitten tilastoissa (F3)."));
+    source_->setText(result.stored ? QStringLiteral("Tasokoe on tehty. Tulokset näkyvät tilastoissa (F3).")
+                                   : QStringLiteral("Tasokoe on tehty, mutta sitä ei ole vielä tallennettu. Se tallennetaan, kun "
+                                                    "pelihistoriaan voi kirjoittaa, ja tulokset näkyvät sitten tilastoissa (F3)."));
     verdict_->setText(text);
     choices_->clearChoices();
     throwButton_->setEnabled(false);

@@ -46,15 +46,10 @@ QString standingAmongOptimal(const optimal::TotalDistribution &totals, int total
     return QStringLiteral("parempi kuin %1 optimaalisen pelaajan peleistä").arg(shareBeaten(totals, total));
 }
 
-bool asGoodAsTheBest(double cost)
-{
-    return cost < optimal::LeastCost;
-}
-
 // A cost so small that it is only rounding shows as none.
 QString cost(double value)
 {
-    return points(asGoodAsTheBest(value) ? 0.0 : value);
+    return points(optimal::asGoodAsTheBest(value) ? 0.0 : value);
 }
 
 QString keepText(const optimal::KeepSpace::Counts &keep)

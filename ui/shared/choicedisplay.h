@@ -31,8 +31,6 @@ QString shareBeaten(const optimal::TotalDistribution &totals, int total);
 QString standingAmongOptimal(const optimal::TotalDistribution &totals, int total);
 // What a choice gives away against the best one: 0,00 or more.
 QString cost(double value);
-// Whether a choice is as good as the best one: its cost is only rounding.
-bool asGoodAsTheBest(double cost);
 
 // "pidä 5 5 5", "heitä kaikki uudelleen".
 QString keepText(const optimal::KeepSpace::Counts &keep);

@@ -3,6 +3,7 @@
 #include "rankedchoices.h"
 
 #include "choicedisplay.h"
+#include "solver/analysis.h"
 
 #include <QHeaderView>
 
@@ -44,7 +45,7 @@ void RankedChoices::showChoices(const optimal::Position &at, const std::vector<o
         const bool isOwn = own == static_cast<std::size_t>(row);
         const double cost = best - option.total;
         QString words = choicedisplay::choiceText(option.choice, choicedisplay::Points::Apart);
-        if (row > 0 && choicedisplay::asGoodAsTheBest(cost))
+        if (row > 0 && optimal::asGoodAsTheBest(cost))
             words += QStringLiteral(" – yhtä hyvä");
         if (isOwn)
             words += QStringLiteral(" (valintasi)");

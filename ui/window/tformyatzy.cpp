@@ -287,7 +287,7 @@ StatisticsWindow &TFormYatzy::statisticsWindow()
 PracticeWindow &TFormYatzy::practiceWindow()
 {
     if (!practice_) {
-        practice_ = new PracticeWindow(program_.recorder(), program_.solverTable(), this);
+        practice_ = new PracticeWindow(program_.practice(), program_.solverTable(), this);
         connect(practice_, &PracticeWindow::testTaken, this, [this] {
             if (statistics_)
                 statistics_->refresh();
@@ -436,13 +436,12 @@ QString TFormYatzy::unkeptHistory()
     QStringList unkept;
     if (const int games = program_.recorder().unkeptGames(); games > 0)
         unkept << (games == 1 ? QStringLiteral("yksi päättynyt peli") : QStringLiteral("%1 päättynyttä peliä").arg(games));
-    if (practice_) {
-        const history::PracticeLog &answers = practice_->waitingAnswers();
-        if (const int practised = answers.waitingAnswers(); practised > 0)
-            unkept << (practised == 1 ? QStringLiteral("yksi harjoituksen vastaus") : QStringLiteral("%1 harjoituksen vastausta").arg(practised));
-        if (answers.testWaits())
-            unkept << QStringLiteral("tehty tasokoe");
-    }
+    history::PracticeLog &answers = program_.practice().log();
+    answers.tryAgainNow();
+    if (const int practised = answers.waitingAnswers(); practised > 0)
+        unkept << (practised == 1 ? QStringLiteral("yksi harjoituksen vastaus") : QStringLiteral("%1 harjoituksen vastausta").arg(practised));
+    if (answers.testWaits())
+        unkept << QStringLiteral("tehty tasokoe");
     if (unkept.size() > 1)
         return QStringList(unkept.mid(0, unkept.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" ja ") + unkept.constLast();
     return unkept.value(0);
