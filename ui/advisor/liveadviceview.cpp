@@ -44,14 +44,23 @@ void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &gam
         choices_->clearChoices();
         return;
     }
-    showChoices(solver, at, game.heldDice());
+    showChoices(solver, at, rankedAt(solver, at, game.record()), game.heldDice());
+}
+
+const std::vector<optimal::Option> &LiveAdviceView::rankedAt(const optimal::Solver &solver, const optimal::Position &at, const game::GameRecord &record)
+{
+    if (ranked_.empty() || rankedRecord_ != record) {
+        ranked_ = optimal::options(solver, at);
+        rankedRecord_ = record;
+    }
+    return ranked_;
 }
 
 // Each choice in its row, the best first. A hold shows the dice to hold in
 // the held colour; the dice held now are kept among them where they can be.
-void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::Position &at, const game::PerDie<bool> &heldNow)
+void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::Position &at, const std::vector<optimal::Option> &ranked,
+                                 const game::PerDie<bool> &heldNow)
 {
-    const std::vector<optimal::Option> ranked = optimal::options(solver, at);
     const bool canHold = at.throwsMade < game::Game::MaxThrows;
     choices_->showChoices(at, ranked, heldNow, canHold ? placeOfHold(at, ranked, heldNow) : std::nullopt);
 

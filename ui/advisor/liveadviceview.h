@@ -3,9 +3,12 @@
 #pragma once
 
 #include "game/game.h"
+#include "solver/advice.h"
 #include "solver/position.h"
 
 #include <QWidget>
+
+#include <vector>
 
 class RankedChoices;
 class QLabel;
@@ -25,8 +28,14 @@ public:
     void showMessage(const QString &text);
 
 private:
-    void showChoices(const optimal::Solver &solver, const optimal::Position &at, const game::PerDie<bool> &heldNow);
+    void showChoices(const optimal::Solver &solver, const optimal::Position &at, const std::vector<optimal::Option> &ranked,
+                     const game::PerDie<bool> &heldNow);
+    const std::vector<optimal::Option> &rankedAt(const optimal::Solver &solver, const optimal::Position &at, const game::GameRecord &record);
 
+    // The choices ranked at the position of the game's record: a toggle of
+    // the dice changes only which of them is the player's own.
+    game::GameRecord rankedRecord_;
+    std::vector<optimal::Option> ranked_;
     QLabel *expected_;
     QLabel *ownChoice_;
     RankedChoices *choices_;
