@@ -63,7 +63,7 @@ void Recorder::prepared(Prepared prepared)
         preparationFault_ = fault;
         takeKeptGames(std::move(prepared.kept));
         QTimer::singleShot(fault == Fault::Locked ? LockedRetry : FailedRetry, this, &Recorder::prepare);
-        emit changed();
+        emit waitingChanged();
         return;
     }
     preparing_ = false;
@@ -75,7 +75,7 @@ void Recorder::prepared(Prepared prepared)
         if (table_.solver())
             analyseStored();
     }
-    emit changed();
+    emit waitingChanged();
 }
 
 GameHistory &Recorder::history()
@@ -135,10 +135,13 @@ void Recorder::storeWaiting(int most)
     if (!waiting_.empty() && !isPreparing() && history().mayTryAgain())
         retry_.start(history().fault() == Fault::Locked ? LockedRetry : FailedRetry);
     tellProblem();
-    if (storedSome_ || !waiting_.empty()) {
+    if (storedSome_) {
         storedSome_ = false;
-        emit changed();
+        emit gamesStored();
     }
+    if (!waiting_.empty() || waitedBefore_)
+        emit waitingChanged();
+    waitedBefore_ = !waiting_.empty();
 }
 
 int Recorder::unkeptGames() const
@@ -202,7 +205,7 @@ void Recorder::analyseStored(qint64 after)
         QTimer::singleShot(0, this, [this, last = unanalysed.back()] { analyseStored(last); });
     } else if (analysedSome_) {
         analysedSome_ = false;
-        emit changed();
+        emit gamesAnalysed();
     }
 }
 

@@ -78,8 +78,12 @@ public:
 signals:
     // How far the preparation's schema steps have come, in percent.
     void preparing(int percent);
-    // A game was stored, or stored games analysed, or a game began to wait.
-    void changed();
+    // What changed in the history: games were stored; stored games were
+    // analysed (or passed over as no game); games wait to be stored, or the
+    // history was opened or could not be yet.
+    void gamesStored();
+    void gamesAnalysed();
+    void waitingChanged();
     // Something the player should hear of, once: the history cannot be
     // used, a game could not be stored, or a damaged file was set aside.
     // The detail is SQLite's own words, when it gave any.
@@ -119,6 +123,7 @@ private:
     bool analysing_ = false;
     bool analysedSome_ = false; // in this round of analyses
     bool storedSome_ = false;   // in this round of storing
+    bool waitedBefore_ = false; // games waited at the end of the last round
 };
 
 } // namespace history

@@ -18,7 +18,9 @@ namespace play {
 PracticeSession::PracticeSession(history::Recorder &recorder, optimal::SolverTable &table, QObject *parent)
     : QObject(parent), recorder_(recorder), table_(table), log_(recorder.history())
 {
-    connect(&recorder_, &history::Recorder::changed, this, [this] { ownStale_ = true; });
+    // A game stored, or analysed, may have costlier decisions than those found.
+    for (const auto change : {&history::Recorder::gamesStored, &history::Recorder::gamesAnalysed})
+        connect(&recorder_, change, this, [this] { ownStale_ = true; });
 }
 
 PracticeSession::~PracticeSession() = default;

@@ -205,9 +205,12 @@ private slots:
         QVERIFY(advisor && QTest::qWaitFor([advisor] { return advisor->tableReady(); }, TableWait));
         game.playGame({6, 6, 6, 5, 5});
         QVERIFY(!peek(historyFile(game), QStringLiteral("SELECT decisions FROM games")).isNull());
-        QSignalSpy changed(&game.program().recorder(), &history::Recorder::changed);
+        const history::Recorder &recorder = game.program().recorder();
+        QSignalSpy stored(&recorder, &history::Recorder::gamesStored);
+        QSignalSpy analysed(&recorder, &history::Recorder::gamesAnalysed);
+        QSignalSpy waiting(&recorder, &history::Recorder::waitingChanged);
         QVERIFY(openStatistics(game));
-        QCOMPARE(changed.size(), 0);
+        QCOMPARE(stored.size() + analysed.size() + waiting.size(), 0);
     }
 
     // Files among the waiting games' that hold no game are set aside at the

@@ -279,7 +279,8 @@ StatisticsWindow &TFormYatzy::statisticsWindow()
         statistics_ = new StatisticsWindow(program_.recorder(), program_.solverTable(), this);
         statistics_->setKind(program_.settings().statisticsKind());
         connect(statistics_, &StatisticsWindow::kindChosen, this, [this](history::GameKind kind) { program_.settings().setStatisticsKind(kind); });
-        connect(&program_.recorder(), &history::Recorder::changed, statistics_, &StatisticsWindow::refresh);
+        for (const auto change : {&history::Recorder::gamesStored, &history::Recorder::gamesAnalysed, &history::Recorder::waitingChanged})
+            connect(&program_.recorder(), change, statistics_, &StatisticsWindow::refresh);
     }
     return *statistics_;
 }
