@@ -2,12 +2,8 @@
 
 #include "chartaxes.h"
 
-#include "colours.h"
-
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
-#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
@@ -16,23 +12,6 @@
 namespace chartaxes {
 
 namespace {
-
-// Room for floating point rounding, so that a value that lies on a grid line
-// counts as on it.
-constexpr double OnTheLine = 1e-9;
-
-// The contrast that each part of a chart asks for against the ground: WCAG's
-// 4.5:1 for text, and for the graphics more than their 3:1, the main figure
-// most of all.
-constexpr double TextContrast = 4.5;
-constexpr double FigureContrast = 9;
-constexpr double FaintContrast = 4.5;
-constexpr double MarkContrast = 4.5;
-// How much of the text's colour a grid line has, the rest the ground's.
-constexpr double GridShare = 0.2;
-// The luminance at which black and white stand out equally: a figure on a
-// lighter ground is darkened, on a darker one lightened.
-constexpr double MiddleLuminance = 0.179;
 
 // Room around a chart's parts, in pixels.
 constexpr double Margin = 4;
@@ -47,161 +26,6 @@ constexpr double SampleGap = 4;
 constexpr double KeyGap = 24;
 // No more labels than this along the bottom, however wide the chart.
 constexpr int MostTicks = 11;
-
-double linearChannel(double channel)
-{
-    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-}
-
-double luminance(const QColor &colour)
-{
-    return 0.2126 * linearChannel(colour.redF()) + 0.7152 * linearChannel(colour.greenF()) + 0.0722 * linearChannel(colour.blueF());
-}
-
-// The colour at the lightness nearest its own that stands out from the
-// ground by the least contrast, its hue and saturation kept; as near as it
-// can come where even black or white would not. Eight bits a channel, as the
-// chart is painted.
-QColor standingOut(const QColor &colour, const QColor &ground, double least)
-{
-    if (contrastRatio(colour, ground) >= least)
-        return colour;
-    float hue = 0;
-    float saturation = 0;
-    float lightness = 0;
-    colour.getHslF(&hue, &saturation, &lightness);
-    const auto atLightness = [&](float chosen) { return QColor(QColor::fromHslF(hue, saturation, chosen).rgb()); };
-    float tooNear = lightness;
-    float farEnough = luminance(ground) > MiddleLuminance ? 0.0f : 1.0f;
-    for (int halving = 0; halving < 16; ++halving) {
-        const float middle = (tooNear + farEnough) / 2;
-        if (contrastRatio(atLightness(middle), ground) >= least)
-            farEnough = middle;
-        else
-            tooNear = middle;
-    }
-    return atLightness(farEnough);
-}
-
-// A colour inkShare of the way from the ground to the ink; eight bits a
-// channel, as the chart is painted.
-QColor mixed(const QColor &ground, const QColor &ink, double inkShare)
-{
-    const auto channel = [&](double groundPart, double inkPart) { return groundPart + (inkPart - groundPart) * inkShare; };
-    const QColor mix = QColor::fromRgbF(static_cast<float>(channel(ground.redF(), ink.redF())), static_cast<float>(channel(ground.greenF(), ink.greenF())),
-                                        static_cast<float>(channel(ground.blueF(), ink.blueF())));
-    return QColor(mix.rgb());
-}
-
-int exponentOfTen(double value)
-{
-    return static_cast<int>(std::floor(std::log10(value) + OnTheLine));
-}
-
-double powerOfTenAtOrBelow(double value)
-{
-    return std::pow(10.0, exponentOfTen(value));
-}
-
-// No finer step can fit: with it, the lines would be more than mostLines.
-// When all the values are equal, the scale is sized by the value itself.
-double firstStepToTry(double low, double high, int mostLines, double finest)
-{
-    const double spread = high > low ? high - low : std::max(std::abs(high), 1.0);
-    return std::max(finest, powerOfTenAtOrBelow(spread / mostLines));
-}
-
-double leadingDigit(double step)
-{
-    return step / powerOfTenAtOrBelow(step);
-}
-
-int decimalsOf(double step)
-{
-    const double digit = leadingDigit(step);
-    const bool halfDigit = std::abs(digit - std::round(digit)) > OnTheLine;
-    return std::max(0, -exponentOfTen(step) + (halfDigit ? 1 : 0));
-}
-
-RoundScale scaleWithStep(double low, double high, double step)
-{
-    const double bottom = std::floor(low / step + OnTheLine) * step;
-    const double top = std::ceil(high / step - OnTheLine) * step;
-    return {bottom, std::max(top, bottom + step), step};
-}
-
-} // namespace
-
-int RoundScale::steps() const
-{
-    return static_cast<int>(std::lround((top - bottom) / step));
-}
-
-double RoundScale::lineValue(int line) const
-{
-    return bottom + line * step;
-}
-
-double RoundScale::share(double value) const
-{
-    return (value - bottom) / (top - bottom);
-}
-
-QString RoundScale::label(double value) const
-{
-    return figureText(value, decimalsOf(step));
-}
-
-RoundScale scaleFor(double low, double high, int mostLines, double finest, const StepDigits &digits)
-{
-    RoundScale scale = scaleWithStep(low, high, firstStepToTry(low, high, mostLines, finest));
-    while (scale.steps() + 1 > mostLines)
-        scale = scaleWithStep(low, high, nextRoundStep(scale.step, digits));
-    return scale;
-}
-
-double nextRoundStep(double step, const StepDigits &digits)
-{
-    const double power = powerOfTenAtOrBelow(step);
-    for (const double digit : digits) {
-        if (digit - leadingDigit(step) > OnTheLine)
-            return digit * power;
-    }
-    return digits.front() * 10 * power;
-}
-
-QString figureText(double value, int decimals)
-{
-    return QLocale(QLocale::Finnish, QLocale::Finland).toString(value, 'f', decimals);
-}
-
-double contrastRatio(const QColor &first, const QColor &second)
-{
-    const double one = luminance(first);
-    const double other = luminance(second);
-    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
-}
-
-ChartColours chartColours(const QPalette &palette)
-{
-    const QColor ground = palette.color(QPalette::Base);
-    const QColor text = standingOut(palette.color(QPalette::Text), ground, TextContrast);
-    return {ground,
-            text,
-            mixed(ground, text, GridShare),
-            standingOut(colours::FigureHue, ground, FigureContrast),
-            standingOut(colours::FaintHue, ground, FaintContrast),
-            standingOut(colours::MarkHue, ground, MarkContrast)};
-}
-
-double HorizontalRange::x(const QRectF &plot, double value) const
-{
-    if (last <= first)
-        return plot.left();
-    return plot.left() + plot.width() * (value - first) / (last - first);
-}
-
-namespace {
 
 QFont titleFont(const QFont &font)
 {

@@ -2,46 +2,24 @@
 
 #pragma once
 
+#include "chartcolours.h"
+#include "roundscale.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 #include <QString>
 
-#include <array>
 #include <vector>
 
 class QPainter;
-class QPalette;
 class QWidget;
 
-// What our charts share: their colours, drawn from the palette; a title, a
-// key and the names of the axes in words; a scale of round steps up the left
-// side with its grid lines; round steps along the bottom; and the plot inside
-// them all.
+// How our charts are laid out and painted: a title, a key and the names of
+// the axes in words; the scale up the left side with its grid lines; round
+// steps along the bottom; the plot inside them all, and its lines and dots.
 namespace chartaxes {
-
-// The colours of a chart, chosen for the ground that its palette gives it.
-struct ChartColours {
-    QColor ground;
-    QColor text;
-    QColor grid;
-    // A chart's main figure: a line, the bars, an average.
-    QColor figure;
-    // A figure beneath the main one: the single games under their average.
-    QColor faintFigure;
-    // The points marked out on a line.
-    QColor mark;
-};
-
-// The ground is the palette's Base and the text its Text. Each figure keeps
-// its hue, at a lightness that stands out from the ground by at least the
-// contrast that its part asks for: 3:1 for graphics, 4.5:1 for text.
-ChartColours chartColours(const QPalette &palette);
-
-// The contrast ratio of two colours by WCAG 2: from 1 for the same
-// lightness to 21 for black against white.
-double contrastRatio(const QColor &first, const QColor &second);
 
 // The widths of the lines and the size of the points the charts draw, also
 // in their keys.
@@ -72,50 +50,6 @@ struct KeyEntry {
     QString name;
 };
 using Key = std::vector<KeyEntry>;
-
-// The values up a chart: grid lines a step apart from bottom to top.
-struct RoundScale {
-    double bottom = 0;
-    double top = 1;
-    double step = 1;
-
-    // The number of steps from the bottom line to the top line.
-    int steps() const;
-    // The value of a grid line, counted from 0 at the bottom.
-    double lineValue(int line) const;
-    // Where a value lies: 0 at the bottom, 1 at the top.
-    double share(double value) const;
-    // A line's label, with a decimal comma and as many decimals as the step
-    // needs.
-    QString label(double value) const;
-};
-
-// The values along the bottom of a plot, first at its left edge and last at
-// its right. When last is not beyond first, every value lies at the left.
-struct HorizontalRange {
-    double first = 0;
-    double last = 1;
-
-    double x(const QRectF &plot, double value) const;
-};
-
-// The leading digits of the round steps, at every power of ten.
-using StepDigits = std::array<double, 3>;
-// 1, 2, 5, 10, 20, 50, 100 and so on.
-constexpr StepDigits OneTwoFive{1, 2, 5};
-// 10, 25, 50, 100, 250 and so on.
-constexpr StepDigits OneTwoAndHalfFive{1, 2.5, 5};
-
-// From a grid line at or below low to one at or above high, with at most
-// mostLines lines. The step is the finest of the round steps that allows
-// this, and never finer than finest.
-RoundScale scaleFor(double low, double high, int mostLines, double finest, const StepDigits &digits = OneTwoFive);
-
-// The round step after a step.
-double nextRoundStep(double step, const StepDigits &digits = OneTwoFive);
-
-// A figure in Finnish: a decimal comma, and a space between thousands.
-QString figureText(double value, int decimals = 0);
 
 // Where a chart's parts lie inside it, from the top: the title, the key
 // (beside the title when both fit on one line, and ending where the plot
