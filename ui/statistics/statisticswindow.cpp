@@ -2,41 +2,31 @@
 
 #include "statisticswindow.h"
 
+#include "categoriespage.h"
+#include "figurespage.h"
 #include "game/replay.h"
-#include "game/sheetrows.h"
-#include "histogramchart.h"
-#include "history/practicelog.h"
-#include "history/statistics.h"
-#include "pastgamesmodel.h"
+#include "gamespage.h"
 #include "pastgamewindow.h"
+#include "picturespage.h"
 #include "platform/application.h"
-#include "practice/fixedtest.h"
-#include "serieschart.h"
 #include "solver/analysis.h"
 #include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "testspage.h"
 #include "ui/shared/sidewindows.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 
@@ -44,68 +34,14 @@ namespace {
 constexpr int ReadingToldAfter = 150; // milliseconds
 const QString ReadingText = QStringLiteral("Luetaan pelihistoriaa…");
 
-enum CategoryMeansColumn { CategoryColumn, MeanColumn, OptimalMeanColumn, DifferenceColumn };
-enum GivenAwayColumn { GivenCategoryColumn, FirstHoldColumn, SecondHoldColumn, RecordingColumn, GivenSumColumn };
-
-// The figures in their order, each with the name of the label that shows it
-// and its title.
-struct FigureRow {
-    StatisticsWindow::Figure figure;
-    const char *name;
-    QString title;
-};
-const std::vector<FigureRow> &figureRows()
-{
-    using enum StatisticsWindow::Figure;
-    static const std::vector<FigureRow> rows = {
-        {Games, "LukuPelit", QStringLiteral("Pelattuja pelejä")},
-        {Mean, "LukuKeskiarvo", QStringLiteral("Keskiarvo")},
-        {Median, "LukuMediaani", QStringLiteral("Mediaani")},
-        {Best, "LukuParas", QStringLiteral("Paras")},
-        {StandardDeviation, "LukuKeskihajonta", QStringLiteral("Keskihajonta")},
-        {BonusRate, "LukuBonus", QStringLiteral("Bonus saavutettu")},
-        {YatzyRate, "LukuYatzy", QStringLiteral("Yatzy saavutettu")},
-        {GivenAway, "LukuAnnettuPois", QStringLiteral("Annettu pois päätöstä kohden")},
-        {GivenAwayLately, "LukuAnnettuPoisViime", QStringLiteral("Annettu pois päätöstä kohden, viimeiset %1 peliä").arg(history::Statistics::AverageOf)},
-        {Luck, "LukuTuuri", QStringLiteral("Tuuri keskimäärin pelissä")},
-    };
-    return rows;
-}
-
-QString categoryLabel(int category)
-{
-    const std::string_view label = game::sheetRow(game::rowOf(category)).label;
-    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
-}
-
-QString share(double rate)
-{
-    return QLocale(QLocale::Finnish, QLocale::Finland).toString(rate * 100, 'f', 1) + QStringLiteral(" % peleistä");
-}
-
-QString optionalPoints(const std::optional<double> &value)
-{
-    return value ? choicedisplay::points(*value) : QStringLiteral("– (ei vielä analysoitu)");
-}
-
-// A series chart's words: its title and axes, and the names of its two lines
-// in its key, which a screen reader hears before where the figures are.
-void nameSeriesChart(SeriesChart &chart, const chartaxes::ChartTexts &texts, const QString &whereFigures)
-{
-    const QString valueName = QStringLiteral("yksittäinen peli");
-    const QString averageName = QStringLiteral("%1 pelin liukuva keskiarvo").arg(history::Statistics::AverageOf);
-    chart.setTexts(texts);
-    chart.setLineNames(valueName, averageName);
-    chart.setAccessibleName(texts.title);
-    chart.setAccessibleDescription(QStringLiteral("Ohut viiva: %1; paksu viiva: %2. %3").arg(valueName, averageName, whereFigures));
-}
-
 } // namespace
 
 StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
     : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table),
       reader_(new history::HistoryReader(history_.file(), this)), readingShown_(new QTimer(this)), message_(new QLabel(this)),
-      progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this))
+      progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this)),
+      figures_(new FiguresPage(this)), categories_(new CategoriesPage(this)), pictures_(new PicturesPage(this)), games_(new GamesPage(this)),
+      tests_(new TestsPage(this))
 {
     setObjectName(QStringLiteral("Tilastot"));
     setWindowTitle(QStringLiteral("Tilastot"));
@@ -118,11 +54,11 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     progress_->setRange(0, 100);
 
     auto *tabs = new QTabWidget(this);
-    tabs->addTab(scrolling(createFigures()), QStringLiteral("&Luvut"));
-    tabs->addTab(scrolling(createCategories()), QStringLiteral("Lu&okat"));
-    tabs->addTab(scrolling(createPictures()), QStringLiteral("&Kuvat"));
-    tabs->addTab(scrolling(createGames()), QStringLiteral("&Pelit"));
-    tabs->addTab(scrolling(createTests()), QStringLiteral("Ta&sokoe"));
+    tabs->addTab(scrolling(figures_), QStringLiteral("&Luvut"));
+    tabs->addTab(scrolling(categories_), QStringLiteral("Lu&okat"));
+    tabs->addTab(scrolling(pictures_), QStringLiteral("&Kuvat"));
+    tabs->addTab(scrolling(games_), QStringLiteral("&Pelit"));
+    tabs->addTab(scrolling(tests_), QStringLiteral("Ta&sokoe"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createKindChoice());
     layout->addWidget(message_);
@@ -139,6 +75,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     connect(&recorder_, &history::Recorder::preparing, reading_, [this](int percent) {
         reading_->setText(QStringLiteral("Pelihistoriaa päivitetään: %1 %").arg(percent));
     });
+    connect(games_, &GamesPage::analysisAsked, this, &StatisticsWindow::showAnalysis);
+    connect(games_, &GamesPage::exportAsked, this, &StatisticsWindow::exportGames);
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &StatisticsWindow::tableIsReady);
     connect(&table_.optimalTotals(), &optimal::OptimalTotals::ready, this, &StatisticsWindow::showOptimalTotals);
@@ -153,22 +91,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
 void StatisticsWindow::showOptimalTotals()
 {
     const optimal::TotalDistribution *totals = table_.optimalTotals().totals();
-    pastGames_->setOptimalTotals(totals);
-    for (int category = 0; category < categoryMeans_->rowCount(); ++category) {
-        if (!totals) {
-            categoryMeans_->setFigure(category, OptimalMeanColumn, QStringLiteral("–"));
-            categoryMeans_->setFigure(category, DifferenceColumn, QStringLiteral("–"));
-            continue;
-        }
-        const double optimalMean = totals->categoryMeans.at(static_cast<std::size_t>(category));
-        categoryMeans_->setFigure(category, OptimalMeanColumn, choicedisplay::points(optimalMean), optimalMean);
-        if (ownMeans_) {
-            const double own = ownMeans_->at(static_cast<std::size_t>(category));
-            categoryMeans_->setFigure(category, DifferenceColumn, choicedisplay::signedPoints(own - optimalMean), own - optimalMean);
-        } else
-            categoryMeans_->setFigure(category, DifferenceColumn, QStringLiteral("–"));
-    }
-    categoryMeans_->resizeColumnsToContents();
+    games_->setOptimalTotals(totals);
+    categories_->setOptimalTotals(totals);
 }
 
 // The games of the list by default: those played without advice.
@@ -206,176 +130,6 @@ QScrollArea *StatisticsWindow::scrolling(QWidget *page)
     return area;
 }
 
-QWidget *StatisticsWindow::createFigures()
-{
-    auto *page = new QWidget(this);
-    auto *form = new QFormLayout;
-    for (const auto &[figure, name, title] : figureRows()) {
-        auto *value = new QLabel(page);
-        figures_[figure] = value;
-        value->setObjectName(QLatin1String(name));
-        value->setAccessibleName(title);
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        form->addRow(title + QLatin1Char(':'), value);
-    }
-    histogramFigures_ = new FigureTable({QStringLiteral("Loppusumma"), QStringLiteral("Pelejä")}, 0, page);
-    histogramFigures_->setObjectName(QStringLiteral("TaulukkoJakauma"));
-    histogramFigures_->setAccessibleName(QStringLiteral("Loppusummien jakauma kymmenen pisteen väleittäin"));
-    histogramFigures_->horizontalHeader()->setStretchLastSection(true);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addLayout(form);
-    layout->addWidget(histogramFigures_, 1);
-    return page;
-}
-
-// Each category: its mean beside the optimal player's, and where the points
-// given away went.
-QWidget *StatisticsWindow::createCategories()
-{
-    auto *page = new QWidget(this);
-    categoryMeans_ = new FigureTable({QStringLiteral("Luokka"), QStringLiteral("Keskiarvo"), QStringLiteral("Optimaalinen pelaaja"), QStringLiteral("Ero")}, 0, page);
-    categoryMeans_->setObjectName(QStringLiteral("TaulukkoLuokat"));
-    categoryMeans_->setAccessibleName(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"));
-    categoryMeans_->horizontalHeaderItem(OptimalMeanColumn)->setToolTip(QStringLiteral("Luokan keskiarvo optimaalisen pelaajan peleissä"));
-    categoryMeans_->horizontalHeaderItem(DifferenceColumn)->setToolTip(QStringLiteral("Oma keskiarvo miinus optimaalisen pelaajan keskiarvo"));
-    categoryMeans_->horizontalHeader()->setStretchLastSection(true);
-    givenAwayTitle_ = new QLabel(page);
-    givenAwayTitle_->setObjectName(QStringLiteral("LabelAnnettuPois"));
-    givenAwayTitle_->setWordWrap(true);
-    givenAwayByCategory_ = new FigureTable({QStringLiteral("Luokka"), QStringLiteral("1. pito"), QStringLiteral("2. pito"), QStringLiteral("Kirjaus"),
-                                            QStringLiteral("Yhteensä")},
-                                           0, page);
-    givenAwayByCategory_->setObjectName(QStringLiteral("TaulukkoAnnettuPois"));
-    givenAwayByCategory_->setAccessibleName(QStringLiteral("Annettu pois pelissä keskimäärin luokittain ja päätöksittäin"));
-    givenAwayByCategory_->horizontalHeaderItem(FirstHoldColumn)->setToolTip(QStringLiteral("Ensimmäisen heiton jälkeen pidetyt nopat"));
-    givenAwayByCategory_->horizontalHeaderItem(SecondHoldColumn)->setToolTip(QStringLiteral("Toisen heiton jälkeen pidetyt nopat"));
-    givenAwayByCategory_->horizontalHeaderItem(RecordingColumn)->setToolTip(QStringLiteral("Heiton kirjaaminen luokkaan"));
-    givenAwayByCategory_->horizontalHeader()->setStretchLastSection(true);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"), page));
-    layout->addWidget(categoryMeans_, 1);
-    layout->addWidget(givenAwayTitle_);
-    layout->addWidget(givenAwayByCategory_, 1);
-    return page;
-}
-
-QWidget *StatisticsWindow::createPictures()
-{
-    auto *page = new QWidget(this);
-    const chartaxes::ChartTexts spread{QStringLiteral("Loppusummien jakauma"), QStringLiteral("Pelejä"), QStringLiteral("Loppusumma")};
-    histogram_ = new HistogramChart(page);
-    histogram_->setObjectName(QStringLiteral("KuvaJakauma"));
-    histogram_->setTexts(spread);
-    histogram_->setAccessibleName(spread.title);
-    histogram_->setAccessibleDescription(QStringLiteral("Luvut ovat Luvut-välilehden taulukossa Loppusumma ja Pelejä."));
-    totals_ = new SeriesChart(page);
-    totals_->setObjectName(QStringLiteral("KuvaLoppusummat"));
-    nameSeriesChart(*totals_, {QStringLiteral("Loppusumma peleittäin"), QStringLiteral("Loppusumma"), QStringLiteral("Peli")},
-                    QStringLiteral("Jokaisen pelin loppusumma on Pelit-välilehden luettelossa."));
-    learning_ = new SeriesChart(page);
-    learning_->setObjectName(QStringLiteral("KuvaOppiminen"));
-    nameSeriesChart(*learning_,
-                    {QStringLiteral("Annettu pois päätöstä kohden peleittäin: oppimiskäyrä"), QStringLiteral("Annettu pois päätöstä kohden"),
-                     QStringLiteral("Peli")},
-                    QStringLiteral("Jokaisen pelin luku on Pelit-välilehden luettelossa, sarakkeessa Päätöstä kohden."));
-
-    luck_ = new SeriesChart(page);
-    luck_->setObjectName(QStringLiteral("KuvaTuuri"));
-    nameSeriesChart(*luck_, {QStringLiteral("Tuuri peleittäin"), QStringLiteral("Tuuri"), QStringLiteral("Peli")},
-                    QStringLiteral("Jokaisen pelin tuuri on Pelit-välilehden luettelossa, sarakkeessa Tuuri."));
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(histogram_, 1);
-    layout->addWidget(totals_, 1);
-    layout->addWidget(learning_, 1);
-    layout->addWidget(luck_, 1);
-    return page;
-}
-
-// The fixed test's scores, test by test, in a chart and a table.
-QWidget *StatisticsWindow::createTests()
-{
-    auto *page = new QWidget(this);
-    auto *about = new QLabel(QStringLiteral("Tasokokeessa on samat %1 asemaa jokaiselle pelaajalle ja jokaisessa versiossa, joten sen tulokset kertovat "
-                                            "pelitaidon kehityksestä. Tulos on annettu pois päätöstä kohden: mitä pienempi, sitä parempi. "
-                                            "Kokeen voi tehdä Harjoitus-ikkunassa (F4).")
-                                 .arg(practice::fixedtest::PositionCount),
-                             page);
-    about->setWordWrap(true);
-    testChart_ = new SeriesChart(page);
-    testChart_->setObjectName(QStringLiteral("KuvaTasokoe"));
-    const QString valueName = QStringLiteral("yksittäinen koe");
-    const QString averageName = QStringLiteral("%1 kokeen liukuva keskiarvo").arg(TestsAveraged);
-    testChart_->setTexts({QStringLiteral("Tasokokeen tulos kerroittain"), QStringLiteral("Annettu pois päätöstä kohden"), QStringLiteral("Koe")});
-    testChart_->setLineNames(valueName, averageName);
-    testChart_->setAccessibleName(QStringLiteral("Tasokokeen tulos kerroittain"));
-    testChart_->setAccessibleDescription(QStringLiteral("Ohut viiva: %1; paksu viiva: %2. Jokaisen kokeen tulos on taulukossa kuvan alla.").arg(valueName, averageName));
-    testScores_ = new FigureTable({QStringLiteral("Koe"), QStringLiteral("Tehty"), QStringLiteral("Annettu pois päätöstä kohden")}, 0, page);
-    testScores_->setObjectName(QStringLiteral("TaulukkoTasokoe"));
-    testScores_->setAccessibleName(QStringLiteral("Tasokokeiden tulokset, ensimmäinen ensin"));
-    testScores_->horizontalHeader()->setStretchLastSection(true);
-
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(about);
-    layout->addWidget(testChart_, 1);
-    layout->addWidget(testScores_, 1);
-    return page;
-}
-
-void StatisticsWindow::showTestScores(const std::vector<history::TestScore> &scores)
-{
-    std::vector<double> values;
-    testScores_->setRowCount(static_cast<int>(scores.size()));
-    for (int row = 0; row < testScores_->rowCount(); ++row) {
-        const history::TestScore &score = scores[static_cast<std::size_t>(row)];
-        testScores_->setFigure(row, 0, QString::number(row + 1), row + 1);
-        testScores_->setWords(row, 1, QLocale().toString(score.takenAt.toLocalTime(), QLocale::ShortFormat));
-        testScores_->setFigure(row, 2, choicedisplay::points(score.givenAwayPerDecision), score.givenAwayPerDecision);
-        values.push_back(score.givenAwayPerDecision);
-    }
-    testScores_->resizeColumnsToContents();
-    testChart_->showSeries(values, history::movingAverage(values, TestsAveraged));
-}
-
-QWidget *StatisticsWindow::createGames()
-{
-    auto *page = new QWidget(this);
-    pastGames_ = new PastGamesModel(this);
-    gameList_ = new QTableView(page);
-    gameList_->setObjectName(QStringLiteral("TaulukkoPelit"));
-    gameList_->setAccessibleName(QStringLiteral("Päättyneet pelit, uusin ensin"));
-    gameList_->setModel(pastGames_);
-    gameList_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    gameList_->setSelectionMode(QAbstractItemView::SingleSelection);
-    gameList_->setTabKeyNavigation(false);
-    gameList_->verticalHeader()->hide();
-    // Each column as wide as its header and figures; a narrow window
-    // scrolls the list rather than cut them.
-    gameList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    gameList_->horizontalHeader()->setStretchLastSection(true);
-    analysisButton_ = new QPushButton(QStringLiteral("&Näytä analyysi"), page);
-    analysisButton_->setObjectName(QStringLiteral("ButtonAnalyysi"));
-    analysisButton_->setEnabled(false);
-    auto *exportButton = new QPushButton(QStringLiteral("&Vie CSV-tiedostoksi…"), page);
-    exportButton->setObjectName(QStringLiteral("ButtonVie"));
-
-    connect(gameList_, &QTableView::activated, this, [this](const QModelIndex &index) { showAnalysis(index.row()); });
-    connect(analysisButton_, &QPushButton::clicked, this, [this] { showAnalysis(gameList_->currentIndex().row()); });
-    connect(exportButton, &QPushButton::clicked, this, &StatisticsWindow::exportGames);
-    exportState_ = new QLabel(page);
-    exportState_->setObjectName(QStringLiteral("LabelVienti"));
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(analysisButton_);
-    buttons->addWidget(exportButton);
-    buttons->addWidget(exportState_, 1);
-    auto *layout = new QVBoxLayout(page);
-    layout->addWidget(gameList_, 1);
-    layout->addLayout(buttons);
-    return page;
-}
 
 void StatisticsWindow::showMessage(const QStringList &lines)
 {
@@ -431,20 +185,11 @@ void StatisticsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-// A screen reader hears the figure with its title.
-void StatisticsWindow::showFigure(Figure figure, const QString &text)
-{
-    QLabel *value = figures_.at(figure);
-    value->setText(text);
-    const auto row = std::ranges::find(figureRows(), figure, &FigureRow::figure);
-    value->setAccessibleName(QStringLiteral("%1: %2").arg(row->title, text));
-}
-
 void StatisticsWindow::tableIsReady()
 {
     progressText_->hide();
     progress_->hide();
-    analysisButton_->setEnabled(true);
+    games_->allowAnalysis();
 }
 
 void StatisticsWindow::refresh()
@@ -475,80 +220,12 @@ void StatisticsWindow::showFigures(const history::HistoryFigures &read)
     readingShown_->stop();
     reading_->hide();
     const history::Statistics &figures = read.statistics;
-    const QSqlError listError = pastGames_->refresh(history_.database(), read.kind, figures.leftOut);
+    const QSqlError listError = games_->showGames(history_.database(), read.kind, figures.leftOut);
     showMessage(noticesOf(figures, listError));
-    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
-    showFigure(Figure::Games, figures.assistedGames == 0 || figures.assistedGames == figures.games
-                                  ? QString::number(figures.games)
-                                  : QStringLiteral("%1, joista neuvojen kanssa %2").arg(figures.games).arg(figures.assistedGames));
-    showFigure(Figure::Mean, choicedisplay::points(figures.mean));
-    showFigure(Figure::Median, finnish.toString(figures.median, 'f', figures.median == std::floor(figures.median) ? 0 : 1));
-    showFigure(Figure::Best, QString::number(figures.best));
-    showFigure(Figure::StandardDeviation, choicedisplay::points(figures.standardDeviation));
-    showFigure(Figure::BonusRate, share(figures.bonusRate));
-    showFigure(Figure::YatzyRate, share(figures.yatzyRate));
-    showFigure(Figure::GivenAway, optionalPoints(figures.givenAwayPerDecision));
-    showFigure(Figure::GivenAwayLately, optionalPoints(figures.givenAwayPerDecisionLately));
-    showFigure(Figure::Luck, figures.luckPerGame ? choicedisplay::signedPoints(*figures.luckPerGame) : optionalPoints(std::nullopt));
-
-    ownMeans_.reset();
-    if (figures.games > 0)
-        ownMeans_ = figures.categoryMeans;
-    categoryMeans_->setRowCount(game::CategoryCount);
-    for (int category = 0; category < game::CategoryCount; ++category) {
-        categoryMeans_->setWords(category, CategoryColumn, categoryLabel(category));
-        if (figures.games > 0) {
-            const double mean = figures.categoryMeans.at(static_cast<std::size_t>(category));
-            categoryMeans_->setFigure(category, MeanColumn, choicedisplay::points(mean), mean);
-        } else {
-            categoryMeans_->setFigure(category, MeanColumn, QStringLiteral("–"));
-        }
-    }
-    showOptimalTotals();
-    showGivenAwayByCategory(figures);
-    histogramFigures_->setRowCount(static_cast<int>(figures.histogram.size()));
-    for (int bin = 0; bin < histogramFigures_->rowCount(); ++bin) {
-        const int from = bin * history::Statistics::BinWidth;
-        histogramFigures_->setWords(bin, 0, QStringLiteral("%1–%2").arg(from).arg(from + history::Statistics::BinWidth - 1));
-        histogramFigures_->setFigure(bin, 1, QString::number(figures.histogram[static_cast<std::size_t>(bin)]));
-    }
-    histogram_->showCounts(history::Statistics::BinWidth, figures.histogram);
-    totals_->showSeries(figures.totals, figures.totalsAverage);
-    learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
-    luck_->showSeries(figures.luck, figures.luckAverage);
-    showTestScores(read.testScores);
-}
-
-// Where the points went, each turn by the category it was recorded in: per
-// game on average, in the holds after the first and second throws and in
-// the recording; the sum of all is the points given away per game.
-void StatisticsWindow::showGivenAwayByCategory(const history::Statistics &figures)
-{
-    givenAwayTitle_->setText(figures.gamesBrokenDown == 0
-                                 ? QStringLiteral("Mihin pisteet menivät: näkyy, kun pelejä on analysoitu.")
-                                 : QStringLiteral("Mihin pisteet menivät: annettu pois pelissä keskimäärin, %1 analysoidusta pelistä").arg(figures.gamesBrokenDown));
-    givenAwayByCategory_->setRowCount(game::CategoryCount + 1);
-    optimal::TurnCosts all;
-    const auto showRow = [this, &figures](int row, const QString &name, const optimal::TurnCosts &costs) {
-        givenAwayByCategory_->setWords(row, GivenCategoryColumn, name);
-        const std::array<std::pair<int, double>, 4> cells{
-            {{FirstHoldColumn, costs.firstHold}, {SecondHoldColumn, costs.secondHold}, {RecordingColumn, costs.recording}, {GivenSumColumn, costs.sum()}}};
-        for (const auto &[column, value] : cells) {
-            if (figures.gamesBrokenDown == 0)
-                givenAwayByCategory_->setFigure(row, column, QStringLiteral("–"));
-            else
-                givenAwayByCategory_->setFigure(row, column, choicedisplay::points(value), value);
-        }
-    };
-    for (int category = 0; category < game::CategoryCount; ++category) {
-        const optimal::TurnCosts &costs = figures.givenAwayByCategory.at(static_cast<std::size_t>(category));
-        showRow(category, categoryLabel(category), costs);
-        all.firstHold += costs.firstHold;
-        all.secondHold += costs.secondHold;
-        all.recording += costs.recording;
-    }
-    showRow(game::CategoryCount, QStringLiteral("Yhteensä"), all);
-    givenAwayByCategory_->resizeColumnsToContents();
+    figures_->showFigures(figures);
+    categories_->showFigures(figures);
+    pictures_->showFigures(figures);
+    tests_->showScores(read.testScores);
 }
 
 // The analysis opens in one window of its own, beside the game.
@@ -557,15 +234,14 @@ void StatisticsWindow::showAnalysis(int row)
     const optimal::Solver *solver = table_.solver();
     if (!solver || row < 0)
         return;
-    const std::optional<history::StoredGame> stored = history_.game(pastGames_->gameId(row));
+    const std::optional<history::StoredGame> stored = history_.game(games_->gameId(row));
     if (!stored) {
         QMessageBox::warning(this, Application::instance()->title(), QStringLiteral("Pelin kulkua ei voi lukea."));
         return;
     }
     if (!pastGame_)
         pastGame_ = new PastGameWindow(table_.optimalTotals(), this);
-    pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record),
-                        pastGames_->data(pastGames_->index(row, PastGamesModel::EndedColumn)).toString());
+    pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record), games_->endedText(row));
     if (!pastGame_->isVisible())
         sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this);
     pastGame_->show();
@@ -586,7 +262,7 @@ void StatisticsWindow::exportGames()
                                                       QStringLiteral("CSV-tiedostot (*.csv)"));
     if (file.isEmpty())
         return;
-    exportState_->setText(QStringLiteral("Viedään pelejä tiedostoon %1…").arg(QDir::toNativeSeparators(file)));
+    games_->showExportState(QStringLiteral("Viedään pelejä tiedostoon %1…").arg(QDir::toNativeSeparators(file)));
     reader_->exportCsv(file);
 }
 
@@ -594,7 +270,7 @@ void StatisticsWindow::exported(const history::CsvExport &done)
 {
     const QString title = Application::instance()->title();
     const QString file = QDir::toNativeSeparators(done.file);
-    exportState_->setText(done.written ? QStringLiteral("Pelit vietiin tiedostoon %1.").arg(file) : QString());
+    games_->showExportState(done.written ? QStringLiteral("Pelit vietiin tiedostoon %1.").arg(file) : QString());
     if (done.readError.isValid())
         QMessageBox::warning(this, title, QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa %1 ei kirjoitettu. %2").arg(file, causeOf(done.readError)));
     else if (!done.written)
