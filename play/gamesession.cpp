@@ -49,6 +49,14 @@ void GameSession::startNew()
     emit newGameStarted();
 }
 
+void GameSession::setLiveAdvice(bool on)
+{
+    if (on == liveAdvice_)
+        return;
+    liveAdvice_ = on;
+    emit liveAdviceChanged(on);
+}
+
 void GameSession::markAssisted()
 {
     game_.markAssisted();

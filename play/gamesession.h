@@ -37,6 +37,11 @@ public:
     // Advice for a position of this game has been shown: the game is
     // assisted and is not offered to the best-results list.
     void markAssisted();
+    // Whether the player wants live advice: the advisor then ranks the
+    // choices, once the player has said yes for the game.
+    bool liveAdvice() const { return liveAdvice_; }
+    void setLiveAdvice(bool on);
+
     // The player declined live advice for this game; the next game asks
     // again.
     void declineAdvice() { adviceDeclined_ = true; }
@@ -56,6 +61,8 @@ signals:
     void finished();
     // The new-game button cleared the sheet.
     void newGameStarted();
+    // Live advice was turned on or off.
+    void liveAdviceChanged(bool on);
 
 private:
     game::Game game_;
@@ -64,4 +71,5 @@ private:
     std::vector<optimal::Decision> analysis_;
     bool analysed_ = false;
     bool adviceDeclined_ = false;
+    bool liveAdvice_ = false;
 };

@@ -8,6 +8,8 @@ Program::Program(QObject *parent)
     : QObject(parent), table_(optimal::SolverTable::defaultFile()), recorder_(table_, history::GameHistory::defaultFile()), practice_(recorder_, table_)
 {
     connect(&session_, &GameSession::finished, this, &Program::finishGame);
+    session_.setLiveAdvice(settings_.liveAdvice());
+    connect(&session_, &GameSession::liveAdviceChanged, this, [this](bool on) { settings_.setLiveAdvice(on); });
 }
 
 Program::~Program() = default;

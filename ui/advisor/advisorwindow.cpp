@@ -41,8 +41,12 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     layout->addWidget(progress_);
     layout->addWidget(tabs_, 1);
 
-    connect(liveAdvice_, &QCheckBox::toggled, this, &AdvisorWindow::follow);
-    connect(liveAdvice_, &QCheckBox::toggled, this, &AdvisorWindow::liveAdviceChosen);
+    liveAdvice_->setChecked(session_.liveAdvice());
+    connect(liveAdvice_, &QCheckBox::toggled, &session_, &GameSession::setLiveAdvice);
+    connect(&session_, &GameSession::liveAdviceChanged, this, [this](bool on) {
+        liveAdvice_->setChecked(on);
+        follow();
+    });
     connect(&session_, &GameSession::thrown, this, [this](bool newGame) {
         if (newGame)
             beginGame();
@@ -64,16 +68,6 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
         tableIsReady();
     else
         follow();
-}
-
-bool AdvisorWindow::liveAdvice() const
-{
-    return liveAdvice_->isChecked();
-}
-
-void AdvisorWindow::setLiveAdvice(bool on)
-{
-    liveAdvice_->setChecked(on);
 }
 
 void AdvisorWindow::tableIsReady()

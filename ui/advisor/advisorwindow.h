@@ -29,8 +29,7 @@ class AdvisorWindow : public QWidget {
 public:
     AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent = nullptr);
 
-    bool liveAdvice() const;
-    void setLiveAdvice(bool on);
+    bool liveAdvice() const { return session_.liveAdvice(); }
     // Shows the game as it stands now.
     void follow();
     // The assisted game that has just ended would have entered the list at
@@ -39,10 +38,6 @@ public:
     // Whether the solver's table is ready: until then the window shows how
     // far its working out has come.
     bool tableReady() const { return table_.solver() != nullptr; }
-
-signals:
-    // The player turned live advice on or off.
-    void liveAdviceChosen(bool on);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -265,8 +265,6 @@ AdvisorWindow &TFormYatzy::advisorWindow()
 {
     if (!advisor_) {
         advisor_ = new AdvisorWindow(program_.session(), program_.solverTable(), this);
-        advisor_->setLiveAdvice(program_.settings().liveAdvice());
-        connect(advisor_, &AdvisorWindow::liveAdviceChosen, this, [this](bool on) { program_.settings().setLiveAdvice(on); });
         connect(&program_, &play::Program::notOffered, advisor_, &AdvisorWindow::tellNotOffered);
     }
     return *advisor_;
