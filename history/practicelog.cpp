@@ -3,6 +3,7 @@
 #include "practicelog.h"
 
 #include "game/recordtext.h"
+#include "gamecolumns.h"
 #include "practice/fixedtest.h"
 
 #include <QSqlError>
@@ -311,7 +312,7 @@ std::vector<game::GameRecord> PracticeLog::latestRecords(int most)
         return records;
     QSqlQuery query(history_.database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT record FROM games ORDER BY id DESC LIMIT ?"));
+    query.prepare(QStringLiteral("SELECT %1 FROM games ORDER BY %2 DESC LIMIT ?").arg(history::Column::Record, history::Column::Id));
     query.addBindValue(most);
     if (!query.exec())
         return records;
