@@ -10,7 +10,7 @@
 #include "platform/image.h"
 #include "testmain.h"
 #include "ui/advisor/advisorwindow.h"
-#include "ui/shared/figuretable.h"
+#include "ui/tables/figuretable.h"
 #include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 

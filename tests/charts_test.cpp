@@ -12,8 +12,8 @@
 #include "testtables.h"
 #include "ui/advisor/analysischart.h"
 #include "ui/advisor/analysisview.h"
-#include "ui/shared/chartaxes.h"
-#include "ui/shared/figuretable.h"
+#include "ui/charts/chartaxes.h"
+#include "ui/tables/figuretable.h"
 #include "ui/statistics/histogramchart.h"
 #include "ui/statistics/serieschart.h"
 

@@ -19,8 +19,8 @@
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/practice/practicewindow.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/tables/figuretable.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QLabel>

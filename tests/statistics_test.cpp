@@ -16,7 +16,7 @@
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
-#include "ui/shared/figuretable.h"
+#include "ui/tables/figuretable.h"
 #include "ui/statistics/histogramchart.h"
 #include "ui/statistics/serieschart.h"
 #include "ui/statistics/statisticswindow.h"

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "ui/shared/chartaxes.h"
+#include "ui/charts/chartaxes.h"
 
 #include <QWidget>
 

@@ -8,8 +8,8 @@
 #include "game/sheetrows.h"
 #include "solver/advice.h"
 #include "solver/analysis.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/tables/figuretable.h"
 
 #include <QHeaderView>
 #include <QLabel>

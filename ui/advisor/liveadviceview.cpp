@@ -5,8 +5,8 @@
 #include "solver/advice.h"
 #include "solver/analysis.h"
 #include "solver/position.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/rankedchoices.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/tables/rankedchoices.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

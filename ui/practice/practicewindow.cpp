@@ -10,12 +10,12 @@
 #include "solver/advice.h"
 #include "solver/position.h"
 #include "solver/solvertable.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/dicepanel.h"
-#include "ui/shared/placement.h"
-#include "ui/shared/rankedchoices.h"
-#include "ui/shared/sheetview.h"
-#include "ui/shared/throwpanel.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/panels/dicepanel.h"
+#include "ui/panels/placement.h"
+#include "ui/tables/rankedchoices.h"
+#include "ui/panels/sheetview.h"
+#include "ui/panels/throwpanel.h"
 
 #include <QAction>
 #include <QBoxLayout>

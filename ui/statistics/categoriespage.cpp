@@ -3,8 +3,8 @@
 #include "categoriespage.h"
 
 #include "solver/optimalplayer.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/tables/figuretable.h"
 
 #include <QHeaderView>
 #include <QLabel>

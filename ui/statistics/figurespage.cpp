@@ -2,8 +2,8 @@
 
 #include "figurespage.h"
 
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/tables/figuretable.h"
 
 #include <QFormLayout>
 #include <QHeaderView>

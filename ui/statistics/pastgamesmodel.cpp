@@ -2,7 +2,7 @@
 
 #include "pastgamesmodel.h"
 
-#include "ui/shared/choicedisplay.h"
+#include "ui/texts/choicedisplay.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -5,8 +5,8 @@
 #include "history/statistics.h"
 #include "practice/fixedtest.h"
 #include "serieschart.h"
-#include "ui/shared/choicedisplay.h"
-#include "ui/shared/figuretable.h"
+#include "ui/texts/choicedisplay.h"
+#include "ui/tables/figuretable.h"
 
 #include <QHeaderView>
 #include <QLabel>

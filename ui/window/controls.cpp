@@ -4,10 +4,10 @@
 
 #include "resultslist.h"
 #include "ui/shared/colours.h"
-#include "ui/shared/dicepanel.h"
-#include "ui/shared/placement.h"
-#include "ui/shared/sheetview.h"
-#include "ui/shared/throwpanel.h"
+#include "ui/panels/dicepanel.h"
+#include "ui/panels/placement.h"
+#include "ui/panels/sheetview.h"
+#include "ui/panels/throwpanel.h"
 
 #include <QBoxLayout>
 #include <QFrame>

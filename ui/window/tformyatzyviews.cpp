@@ -16,9 +16,9 @@
 #include "print/printjob.h"
 #include "resultslist.h"
 #include "ui/advisor/advisorwindow.h"
-#include "ui/shared/dicepanel.h"
-#include "ui/shared/sheetview.h"
-#include "ui/shared/throwpanel.h"
+#include "ui/panels/dicepanel.h"
+#include "ui/panels/sheetview.h"
+#include "ui/panels/throwpanel.h"
 
 #include <QDate>
 #include <QFrame>

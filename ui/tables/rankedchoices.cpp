@@ -2,7 +2,7 @@
 
 #include "rankedchoices.h"
 
-#include "choicedisplay.h"
+#include "ui/texts/choicedisplay.h"
 #include "solver/analysis.h"
 
 #include <QHeaderView>

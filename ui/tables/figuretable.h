@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "diepictures.h"
+#include "ui/panels/diepictures.h"
 #include "game/dice.h"
 
 #include <QTableWidget>

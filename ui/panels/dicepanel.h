@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "ui/shared/diepictures.h"
+#include "ui/panels/diepictures.h"
 
 #include <QFrame>
 

@@ -2,7 +2,7 @@
 
 #include "chartcolours.h"
 
-#include "colours.h"
+#include "ui/shared/colours.h"
 
 #include <QPalette>
 
