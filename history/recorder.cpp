@@ -75,7 +75,7 @@ void Recorder::prepared(Prepared prepared)
         if (table_.solver())
             analyseStored();
     }
-    emit waitingChanged();
+    emit opened();
 }
 
 GameHistory &Recorder::history()

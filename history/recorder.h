@@ -78,9 +78,10 @@ public:
 signals:
     // How far the preparation's schema steps have come, in percent.
     void preparing(int percent);
-    // What changed in the history: games were stored; stored games were
-    // analysed (or passed over as no game); games wait to be stored, or the
-    // history was opened or could not be yet.
+    // What changed in the history: it was opened, once prepared; games were
+    // stored; stored games were analysed (or passed over as no game); the
+    // games waiting to be stored, or why the history could not be opened yet.
+    void opened();
     void gamesStored();
     void gamesAnalysed();
     void waitingChanged();

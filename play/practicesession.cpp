@@ -18,8 +18,9 @@ namespace play {
 PracticeSession::PracticeSession(history::Recorder &recorder, optimal::SolverTable &table, QObject *parent)
     : QObject(parent), recorder_(recorder), table_(table), log_(recorder.history())
 {
-    // A game stored, or analysed, may have costlier decisions than those found.
-    for (const auto change : {&history::Recorder::gamesStored, &history::Recorder::gamesAnalysed})
+    // A game stored, or analysed, may have costlier decisions than those
+    // found; the history opened after the practice began has its games.
+    for (const auto change : {&history::Recorder::opened, &history::Recorder::gamesStored, &history::Recorder::gamesAnalysed})
         connect(&recorder_, change, this, [this] { ownStale_ = true; });
 }
 

@@ -209,8 +209,9 @@ private slots:
         QSignalSpy stored(&recorder, &history::Recorder::gamesStored);
         QSignalSpy analysed(&recorder, &history::Recorder::gamesAnalysed);
         QSignalSpy waiting(&recorder, &history::Recorder::waitingChanged);
+        QSignalSpy opened(&recorder, &history::Recorder::opened);
         QVERIFY(openStatistics(game));
-        QCOMPARE(stored.size() + analysed.size() + waiting.size(), 0);
+        QCOMPARE(stored.size() + analysed.size() + waiting.size() + opened.size(), 0);
     }
 
     // Files among the waiting games' that hold no game are set aside at the

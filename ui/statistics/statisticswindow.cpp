@@ -156,21 +156,29 @@ QString StatisticsWindow::causeOf(const QSqlError &error) const
 
 // Games that wait to be stored, files among theirs that held no game, games
 // that could not be read and rows that are no game, before the figures.
-QStringList StatisticsWindow::noticesOf(const history::Statistics &figures, const QSqlError &listError)
+QStringList StatisticsWindow::notices()
 {
     QStringList lines = waitingLines();
-    if (figures.error.isValid())
-        lines << QStringLiteral("Kaikkia pelejä ei voitu lukea. %1").arg(causeOf(figures.error));
-    if (listError.isValid())
-        lines << QStringLiteral("Päättyneiden pelien luetteloa ei voitu lukea. %1").arg(causeOf(listError));
+    if (lastReading_.error.isValid())
+        lines << QStringLiteral("Kaikkia pelejä ei voitu lukea. %1").arg(causeOf(lastReading_.error));
+    if (lastReading_.listError.isValid())
+        lines << QStringLiteral("Päättyneiden pelien luetteloa ei voitu lukea. %1").arg(causeOf(lastReading_.listError));
     if (const int aside = recorder_.setAsideKeptFiles(); aside > 0)
         lines << (aside == 1 ? QStringLiteral("Odottavien pelien kansiossa oli tiedosto, joka ei ole peli; se on siirretty sivuun.")
                              : QStringLiteral("Odottavien pelien kansiossa oli %1 tiedostoa, jotka eivät ole pelejä; ne on siirretty sivuun.").arg(aside));
-    if (const auto leftOut = static_cast<int>(figures.leftOut.size()); leftOut > 0)
+    if (const int leftOut = lastReading_.leftOut; leftOut > 0)
         lines << (leftOut == 1 ? QStringLiteral("1 rivi ohitettiin virheellisenä.") : QStringLiteral("%1 riviä ohitettiin virheellisinä.").arg(leftOut));
-    if (figures.games == 0 && lines.isEmpty())
+    if (lastReading_.games == 0 && lines.isEmpty())
         lines << QStringLiteral("Yhtään peliä ei ole vielä päättynyt.");
     return lines;
+}
+
+void StatisticsWindow::showWaiting()
+{
+    if (!isVisible() || recorder_.isPreparing() || isReading())
+        refresh();
+    else
+        showMessage(notices());
 }
 
 void StatisticsWindow::setKind(history::GameKind kind)
@@ -221,7 +229,8 @@ void StatisticsWindow::showFigures(const history::HistoryFigures &read)
     reading_->hide();
     const history::Statistics &figures = read.statistics;
     const QSqlError listError = games_->showGames(history_.database(), read.kind, figures.leftOut);
-    showMessage(noticesOf(figures, listError));
+    lastReading_ = {figures.error, listError, static_cast<int>(figures.leftOut.size()), figures.games};
+    showMessage(notices());
     figures_->showFigures(figures);
     categories_->showFigures(figures);
     pictures_->showFigures(figures);

@@ -42,6 +42,8 @@ public:
     // Reads the history again, away from the window's thread, and shows
     // its figures once read; while the window is hidden, once it shows.
     void refresh();
+    // Only the games waiting to be stored changed: the notices follow.
+    void showWaiting();
     // Whether the figures are being read, or the history opened first.
     bool isReading() const { return recorder_.isPreparing() || reader_->isReadingFigures(); }
     // The games that the figures count.
@@ -67,7 +69,14 @@ private:
     void exported(const history::CsvExport &done);
     void showMessage(const QStringList &lines);
     QStringList waitingLines();
-    QStringList noticesOf(const history::Statistics &figures, const QSqlError &listError);
+    // What the notices say beside the waiting games, from the last reading.
+    struct ReadingNotes {
+        QSqlError error;
+        QSqlError listError;
+        int leftOut = 0;
+        int games = 0;
+    };
+    QStringList notices();
     QString causeOf(const QSqlError &error) const;
     void tableIsReady();
     void showOptimalTotals();
@@ -88,5 +97,6 @@ private:
     GamesPage *games_;
     TestsPage *tests_;
     PastGameWindow *pastGame_ = nullptr;
+    ReadingNotes lastReading_;
     bool stale_ = true;
 };

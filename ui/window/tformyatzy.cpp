@@ -277,8 +277,10 @@ StatisticsWindow &TFormYatzy::statisticsWindow()
         statistics_ = new StatisticsWindow(program_.recorder(), program_.solverTable(), this);
         statistics_->setKind(program_.settings().statisticsKind());
         connect(statistics_, &StatisticsWindow::kindChosen, this, [this](history::GameKind kind) { program_.settings().setStatisticsKind(kind); });
-        for (const auto change : {&history::Recorder::gamesStored, &history::Recorder::gamesAnalysed, &history::Recorder::waitingChanged})
-            connect(&program_.recorder(), change, statistics_, &StatisticsWindow::refresh);
+        connect(&program_.recorder(), &history::Recorder::opened, statistics_, &StatisticsWindow::refresh);
+        connect(&program_.recorder(), &history::Recorder::gamesStored, statistics_, &StatisticsWindow::refresh);
+        connect(&program_.recorder(), &history::Recorder::gamesAnalysed, statistics_, &StatisticsWindow::refresh);
+        connect(&program_.recorder(), &history::Recorder::waitingChanged, statistics_, &StatisticsWindow::showWaiting);
     }
     return *statistics_;
 }
