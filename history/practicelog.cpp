@@ -305,20 +305,20 @@ std::optional<TestScore> PracticeLog::latestTestScore()
     return std::nullopt;
 }
 
-std::vector<game::GameRecord> PracticeLog::latestRecords(int most)
+std::vector<PracticeLog::StoredRecord> PracticeLog::latestRecords(int most)
 {
-    std::vector<game::GameRecord> records;
+    std::vector<StoredRecord> records;
     if (!history_.open())
         return records;
     QSqlQuery query(history_.database());
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM games ORDER BY %2 DESC LIMIT ?").arg(history::Column::Record, history::Column::Id));
+    query.prepare(QStringLiteral("SELECT %1, %2 FROM games ORDER BY %1 DESC LIMIT ?").arg(history::Column::Id, history::Column::Record));
     query.addBindValue(most);
     if (!query.exec())
         return records;
     while (query.next()) {
-        if (std::optional<game::GameRecord> record = game::recordFromText(query.value(0).toString().toStdString()))
-            records.push_back(std::move(*record));
+        if (std::optional<game::GameRecord> record = game::recordFromText(query.value(1).toString().toStdString()))
+            records.push_back({query.value(0).toLongLong(), std::move(*record)});
     }
     return records;
 }

@@ -84,8 +84,12 @@ public:
     static std::vector<TestScore> testScoresIn(const QSqlDatabase &db);
     // The latest of them, read alone.
     std::optional<TestScore> latestTestScore();
-    // The records of the latest games, the latest first.
-    std::vector<game::GameRecord> latestRecords(int most);
+    // The latest games by their ids and records, the latest first.
+    struct StoredRecord {
+        qint64 id = 0;
+        game::GameRecord record;
+    };
+    std::vector<StoredRecord> latestRecords(int most);
 
 private:
     // Answers stored together: one practice answer, or a test's answers.

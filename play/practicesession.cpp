@@ -38,10 +38,24 @@ void PracticeSession::begin()
     show(queue_->next(*table_.solver()));
 }
 
+// Only the games stored since the positions were last found are analysed;
+// a game that has left the latest ones is forgotten.
 std::vector<practice::PracticePosition> PracticeSession::ownPositions()
 {
     ownStale_ = false;
-    return practice::ownPositions(*table_.solver(), log_.latestRecords(GamesLookedAt), OwnPositionsTaken);
+    std::map<qint64, Analysed> analysed;
+    std::vector<practice::PracticePosition> positions;
+    for (const history::PracticeLog::StoredRecord &game : log_.latestRecords(GamesLookedAt)) {
+        const auto known = costlyByGame_.find(game.id);
+        Analysed &now = analysed[game.id];
+        if (known != costlyByGame_.end() && known->second.record == game.record)
+            now = std::move(known->second);
+        else
+            now = {game.record, practice::costlyPositions(*table_.solver(), game.record)};
+        positions.insert(positions.end(), now.costly.begin(), now.costly.end());
+    }
+    costlyByGame_ = std::move(analysed);
+    return practice::costliestOf(std::move(positions), OwnPositionsTaken);
 }
 
 void PracticeSession::show(const practice::PracticePosition &position)

@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -97,6 +98,14 @@ private:
     optimal::SolverTable &table_;
     history::PracticeLog log_;
     std::unique_ptr<practice::PracticeQueue> queue_;
+    // The costly positions of each of the latest games, by the game's id
+    // with its record (a history started anew numbers its games again), so
+    // that a game is analysed once however often the own positions are found.
+    struct Analysed {
+        game::GameRecord record;
+        std::vector<practice::PracticePosition> costly;
+    };
+    std::map<qint64, Analysed> costlyByGame_;
     practice::PracticePosition current_;
     game::Game position_;
     bool answered_ = true;

@@ -43,12 +43,25 @@ std::vector<PracticePosition> ownPositions(const optimal::Solver &solver, const 
 {
     std::vector<PracticePosition> positions;
     for (const game::GameRecord &record : games) {
-        try {
-            addCostly(solver, record, positions);
-        } catch (const std::exception &) {
-            continue;
-        }
+        std::vector<PracticePosition> costly = costlyPositions(solver, record);
+        positions.insert(positions.end(), costly.begin(), costly.end());
     }
+    return costliestOf(std::move(positions), most);
+}
+
+std::vector<PracticePosition> costlyPositions(const optimal::Solver &solver, const game::GameRecord &game)
+{
+    std::vector<PracticePosition> positions;
+    try {
+        addCostly(solver, game, positions);
+    } catch (const std::exception &) {
+        return {};
+    }
+    return positions;
+}
+
+std::vector<PracticePosition> costliestOf(std::vector<PracticePosition> positions, std::size_t most)
+{
     std::stable_sort(positions.begin(), positions.end(), [](const PracticePosition &a, const PracticePosition &b) { return a.costInGame > b.costInGame; });
     std::set<std::string> seen;
     std::erase_if(positions, [&seen](const PracticePosition &position) { return !seen.insert(position.record).second; });

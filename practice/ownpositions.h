@@ -17,4 +17,11 @@ namespace practice {
 // the rules do not allow gives none.
 std::vector<PracticePosition> ownPositions(const optimal::Solver &solver, const std::vector<game::GameRecord> &games, std::size_t most);
 
+// The same in two steps, so that each game is analysed once however often
+// the positions are found: one game's costly positions, in the order played
+// (none for a record the rules do not allow); and of the positions of the
+// games, the latest game's first, the costliest, each once, at most `most`.
+std::vector<PracticePosition> costlyPositions(const optimal::Solver &solver, const game::GameRecord &game);
+std::vector<PracticePosition> costliestOf(std::vector<PracticePosition> positions, std::size_t most);
+
 } // namespace practice
