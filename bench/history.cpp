@@ -53,6 +53,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -139,6 +140,36 @@ void waitUntil(Done done)
 void printMs(const char *name, const QElapsedTimer &clock)
 {
     std::printf("%s %.1f\n", name, static_cast<double>(clock.nsecsElapsed()) / 1e6);
+}
+
+// Opens a window as F3 or F4 does and prints the time to its figures or its
+// first position painted (<name>-ms), and the window's longest wait
+// meanwhile (<name>-gap-ms).
+template <typename Window>
+std::unique_ptr<Window> timeOpening(const char *name, const std::function<std::unique_ptr<Window>()> &open, const std::function<bool(Window &)> &done)
+{
+    GapWatch gaps;
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<Window> window = open();
+    window->show();
+    waitUntil([&] { return done(*window); });
+    window->repaint();
+    std::printf("%s-ms %.1f\n%s-gap-ms %.1f\n", name, static_cast<double>(clock.nsecsElapsed()) / 1e6, name, gaps.longestMs());
+    return window;
+}
+
+std::unique_ptr<StatisticsWindow> timeStatistics(const char *name, history::Recorder &recorder, optimal::SolverTable &table)
+{
+    return timeOpening<StatisticsWindow>(
+        name, [&] { return std::make_unique<StatisticsWindow>(recorder, table); }, [](StatisticsWindow &window) { return !window.isReading(); });
+}
+
+void timePractice(const char *name, history::Recorder &recorder, optimal::SolverTable &table)
+{
+    auto session = std::make_unique<play::PracticeSession>(recorder, table);
+    timeOpening<PracticeWindow>(
+        name, [&] { return std::make_unique<PracticeWindow>(*session, table); }, [](PracticeWindow &window) { return window.ready(); });
 }
 
 // Practice answers and whole fixed tests as the practice stores them, at
@@ -240,15 +271,8 @@ int main(int argc, char *argv[])
     waitUntil([&recorder] { return !recorder.isPreparing(); });
     recorder.history().open();
     std::printf("check-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    clock.restart();
-    auto gaps = std::make_unique<GapWatch>();
-    StatisticsWindow window(recorder, table);
-    window.show();
-    waitUntil([&window] { return !window.isReading(); });
-    window.repaint();
-    printMs("open-ms", clock);
-    std::printf("open-gap-ms %.1f\n", gaps->longestMs());
-    gaps.reset();
+    const std::unique_ptr<StatisticsWindow> opened = timeStatistics("open", recorder, table);
+    StatisticsWindow &window = *opened;
 
     auto *tabs = window.findChild<QTabWidget *>();
     const int pictures = [tabs] {
@@ -264,13 +288,14 @@ int main(int argc, char *argv[])
     window.repaint();
     std::printf("pictures-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
     auto *kind = window.findChild<QComboBox *>(QStringLiteral("ValintaPelit"));
-    clock.restart();
-    gaps = std::make_unique<GapWatch>();
-    kind->setCurrentIndex(kind->findData(QVariant::fromValue(history::GameKind::All)));
-    waitUntil([&window] { return !window.isReading(); });
-    window.repaint();
-    std::printf("all-games-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    std::printf("all-games-gap-ms %.1f\n", gaps->longestMs());
+    {
+        GapWatch gaps;
+        clock.restart();
+        kind->setCurrentIndex(kind->findData(QVariant::fromValue(history::GameKind::All)));
+        waitUntil([&window] { return !window.isReading(); });
+        window.repaint();
+        std::printf("all-games-ms %.1f\nall-games-gap-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6, gaps.longestMs());
+    }
     if (argc > 2)
         window.grab().save(QString::fromLocal8Bit(argv[2]));
 
@@ -279,13 +304,7 @@ int main(int argc, char *argv[])
     table.request();
     if (!table.solver())
         tableReady.exec();
-    clock.restart();
-    play::PracticeSession practising(recorder, table);
-    PracticeWindow practice(practising, table);
-    practice.show();
-    QCoreApplication::processEvents();
-    practice.repaint();
-    std::printf("practice-open-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
+    timePractice("practice-open", recorder, table);
 
     {
         history::GameHistory filling(file);
@@ -297,27 +316,8 @@ int main(int argc, char *argv[])
         history::PracticeLog stored(filling);
         std::printf("answers %zu\ntests %zu\n", stored.answers().size(), stored.testScores().size());
     }
-    {
-        GapWatch gaps;
-        clock.restart();
-        play::PracticeSession answering(recorder, table);
-        PracticeWindow answered(answering, table);
-        answered.show();
-        QCoreApplication::processEvents();
-        answered.repaint();
-        printMs("answers-open-ms", clock);
-        std::printf("answers-open-gap-ms %.1f\n", gaps.longestMs());
-    }
-    {
-        GapWatch gaps;
-        clock.restart();
-        StatisticsWindow tested(recorder, table);
-        tested.show();
-        waitUntil([&tested] { return !tested.isReading(); });
-        tested.repaint();
-        printMs("tests-open-ms", clock);
-        std::printf("tests-open-gap-ms %.1f\n", gaps.longestMs());
-    }
+    timePractice("answers-open", recorder, table);
+    timeStatistics("tests-open", recorder, table);
 
     {
         history::GameHistory old(file);
