@@ -58,6 +58,18 @@ void turnLiveAdviceOn(AdvisorWindow *advisor)
     QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
 }
 
+// The advisor opened, live advice turned on, and the advisor closed with Esc;
+// none when it did not close.
+AdvisorWindow *closedWithLiveAdviceOn(GameWindow &game)
+{
+    AdvisorWindow *advisor = openAdvisor(game);
+    if (!advisor)
+        return nullptr;
+    turnLiveAdviceOn(advisor);
+    QTest::keyClick(advisor, Qt::Key_Escape);
+    return advisor->isVisible() ? nullptr : advisor;
+}
+
 // The next question, whether to show advice in this game, is answered with
 // the button given; what it asked is kept.
 void answerAdviceQuestion(GameWindow &game, QMessageBox::StandardButton answer, QString *asked = nullptr)
@@ -321,11 +333,8 @@ private slots:
     void aHiddenAdvisorNeitherAsksNorAssists()
     {
         GameWindow game;
-        AdvisorWindow *advisor = openAdvisor(game);
+        AdvisorWindow *advisor = closedWithLiveAdviceOn(game);
         QVERIFY(advisor);
-        turnLiveAdviceOn(advisor);
-        QTest::keyClick(advisor, Qt::Key_Escape);
-        QVERIFY(!advisor->isVisible());
         QString asked;
         answerAdviceQuestion(game, QMessageBox::Yes, &asked);
         game.throwDice({1, 2, 3, 4, 6});
@@ -478,11 +487,8 @@ private slots:
     void escClosesAndF2Returns()
     {
         GameWindow game;
-        AdvisorWindow *advisor = openAdvisor(game);
+        AdvisorWindow *advisor = closedWithLiveAdviceOn(game);
         QVERIFY(advisor);
-        turnLiveAdviceOn(advisor);
-        QTest::keyClick(advisor, Qt::Key_Escape);
-        QVERIFY(!advisor->isVisible());
         QVERIFY(game.form().isVisible());
         QCOMPARE(openAdvisor(game), advisor);
         QVERIFY(advisor->isVisible());
