@@ -390,7 +390,7 @@ void TFormYatzy::keepWindows()
     const auto keep = [this](const QString &key, const QWidget *window) {
         play::Settings::Window kept = program_.settings().window(key);
         kept.open = window && window->isVisible();
-        if (window && placedWindows_.contains(key))
+        if (window)
             kept.geometry = window->saveGeometry();
         program_.settings().setWindow(key, kept);
     };
