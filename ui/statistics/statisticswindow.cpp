@@ -173,11 +173,14 @@ QStringList StatisticsWindow::notices()
     return lines;
 }
 
+// Hidden, the window reads again once it shows; while the history opens,
+// it says so with the waiting games; a reading under way tells them as it
+// ends.
 void StatisticsWindow::showWaiting()
 {
-    if (!isVisible() || recorder_.isPreparing() || isReading())
+    if (!isVisible() || recorder_.isPreparing())
         refresh();
-    else
+    else if (!reader_->isReadingFigures())
         showMessage(notices());
 }
 
