@@ -316,6 +316,9 @@ int main(int argc, char *argv[])
         history::PracticeLog stored(filling);
         std::printf("answers %zu\ntests %zu\n", stored.answers().size(), stored.testScores().size());
     }
+    // What the background work posted while the filling held the thread
+    // is the filling's, not the windows'.
+    QCoreApplication::processEvents();
     timePractice("answers-open", recorder, table);
     timeStatistics("tests-open", recorder, table);
 
