@@ -4,7 +4,7 @@
 #include "platform/accessiblefactory.h"
 #include "platform/application.h"
 #include "play/program.h"
-#include "ui/window/tformyatzy.h"
+#include "programwindows.h"
 
 #include <QScreen>
 
@@ -19,7 +19,8 @@ int main(int argc, char *argv[])
     application.setDesktopFileName(QStringLiteral("io.github.silmuri.silmuri"));
 
     play::Program program;
-    TFormYatzy formYatzy(program);
+    ProgramWindows windows(program);
+    TFormYatzy &formYatzy = windows.game();
     const QRect screen = formYatzy.screen()->availableGeometry();
     formYatzy.move(screen.center() - formYatzy.rect().center());
     formYatzy.show();

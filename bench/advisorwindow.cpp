@@ -18,7 +18,7 @@
 #include "platform/application.h"
 #include "solver/solver.h"
 #include "play/program.h"
-#include "ui/window/tformyatzy.h"
+#include "app/programwindows.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
@@ -57,24 +57,26 @@ double secondsOf(const QElapsedTimer &clock)
 struct FreshWindow {
     QTemporaryDir folder;
     std::unique_ptr<play::Program> program;
-    std::unique_ptr<TFormYatzy> form;
+    std::unique_ptr<ProgramWindows> windows;
+    TFormYatzy *form = nullptr;
 
     FreshWindow()
     {
         for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
             qputenv(variable, QFile::encodeName(folder.path()));
         program = std::make_unique<play::Program>();
-        form = std::make_unique<TFormYatzy>(*program);
+        windows = std::make_unique<ProgramWindows>(*program);
+        form = &windows->game();
         form->show();
-        QApplication::setActiveWindow(form.get());
-        if (!QTest::qWaitForWindowActive(form.get()))
+        QApplication::setActiveWindow(form);
+        if (!QTest::qWaitForWindowActive(form))
             giveUp("the game's window did not become active");
     }
 
     // Opens the advisor, whose table is then worked out; its progress bar.
     QProgressBar *openAdvisor()
     {
-        QTest::keyClick(form.get(), Qt::Key_F2);
+        QTest::keyClick(form, Qt::Key_F2);
         return form->findChild<QProgressBar *>(QStringLiteral("ProgressTaulukko"));
     }
 };
@@ -86,12 +88,12 @@ double endWhileWorking(const std::function<void(TFormYatzy &)> &end)
     FreshWindow window;
     waitForProgress(window.openAdvisor(), 33);
     QElapsedTimer clock;
-    QTimer::singleShot(0, window.form.get(), [&] {
+    QTimer::singleShot(0, window.form, [&] {
         clock.start();
         end(*window.form);
     });
     Application::exec();
-    window.form.reset();
+    window.windows.reset();
     return static_cast<double>(clock.nsecsElapsed()) / 1e6;
 }
 

@@ -19,7 +19,7 @@
 #include "solver/solver.h"
 #include "solver/solvertable.h"
 #include "play/program.h"
-#include "ui/window/tformyatzy.h"
+#include "app/programwindows.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
 
     std::vector<std::unique_ptr<QProcess>> busy = busyEveryProcessor();
     play::Program program;
-    TFormYatzy form(program);
+    ProgramWindows windows(program);
+    TFormYatzy &form = windows.game();
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "the window was not shown\n");

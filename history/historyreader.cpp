@@ -41,21 +41,39 @@ HistoryReader::~HistoryReader()
         worker_.join();
 }
 
-void HistoryReader::readFigures(GameKind kind, std::vector<qint64> noGames)
+template <typename Result>
+void HistoryReader::readLatest(Latest &latest, std::function<Result(const QSqlDatabase &db)> read, std::function<void(const Result &)> tell)
 {
-    const int asked = ++figuresAskedFor_;
-    figures_ = [this, asked, kind, noGames = std::move(noGames)](const QSqlDatabase &db) -> std::function<void()> {
-        HistoryFigures figures{kind, Statistics::of(db, kind, noGames), PracticeLog::testScoresIn(db)};
-        if (!db.isOpen())
-            figures.statistics.error = db.lastError();
-        return [this, asked, figures = std::move(figures)] {
-            if (asked != figuresAskedFor_)
+    const int asked = ++latest.askedFor;
+    latest.waiting = [&latest, asked, read = std::move(read), tell = std::move(tell)](const QSqlDatabase &db) -> std::function<void()> {
+        return [&latest, asked, tell, result = read(db)] {
+            if (asked != latest.askedFor)
                 return;
-            figuresTold_ = asked;
-            emit figuresRead(figures);
+            latest.told = asked;
+            tell(result);
         };
     };
     startNext();
+}
+
+void HistoryReader::readFigures(GameKind kind, std::vector<qint64> noGames)
+{
+    readLatest<HistoryFigures>(
+        figures_,
+        [kind, noGames = std::move(noGames)](const QSqlDatabase &db) {
+            HistoryFigures figures{kind, Statistics::of(db, kind, noGames)};
+            if (!db.isOpen())
+                figures.statistics.error = db.lastError();
+            return figures;
+        },
+        [this](const HistoryFigures &figures) { emit figuresRead(figures); });
+}
+
+void HistoryReader::readTestScores()
+{
+    readLatest<std::vector<TestScore>>(
+        scores_, [](const QSqlDatabase &db) { return PracticeLog::testScoresIn(db); },
+        [this](const std::vector<TestScore> &scores) { emit testScoresRead(scores); });
 }
 
 void HistoryReader::exportCsv(const QString &file)
@@ -77,10 +95,15 @@ void HistoryReader::startNext()
         Job job = std::move(exports_.front());
         exports_.pop_front();
         run(std::move(job));
-    } else if (figures_) {
-        Job job = std::move(*figures_);
-        figures_.reset();
-        run(std::move(job));
+    } else {
+        for (Latest *latest : {&figures_, &scores_}) {
+            if (latest->waiting) {
+                Job job = std::move(*latest->waiting);
+                latest->waiting.reset();
+                run(std::move(job));
+                return;
+            }
+        }
     }
 }
 

@@ -86,9 +86,12 @@ void PracticeSession::answer(const practice::Answer &given)
             finishTest();
         return;
     }
+    const bool testWaited = log_.testWaits();
     log_.store(kept);
     queue_->repetition().answered(kept.position, kept.source, kept.cost);
     emit answered(decision);
+    if (testWaited && !log_.testWaits())
+        emit testStored();
 }
 
 // A game stored since the own positions were found may have left costlier
@@ -141,6 +144,8 @@ void PracticeSession::finishTest()
     testPosition_.reset();
     position_ = game::Game();
     emit testFinished(result);
+    if (result.stored)
+        emit testStored();
 }
 
 } // namespace play

@@ -88,6 +88,9 @@ signals:
     // The fixed test's last answer was given, and the test stored or left
     // waiting.
     void testFinished(const play::PracticeSession::TestResult &result);
+    // A fixed test reached the history: at its end, or later, when it had
+    // to wait.
+    void testStored();
 
 private:
     std::vector<practice::PracticePosition> ownPositions();

@@ -11,7 +11,7 @@
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
-#include "ui/advisor/analysischart.h"
+#include "ui/analysis/analysischart.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QAbstractButton>

@@ -63,7 +63,8 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, s
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataFolder_));
     qputenv("XDG_STATE_HOME", QFile::encodeName(dataFolder_ + QStringLiteral("/state")));
     program_ = std::make_unique<play::Program>();
-    form_ = std::make_unique<TFormYatzy>(*program_);
+    windows_ = std::make_unique<ProgramWindows>(*program_);
+    form_ = &windows_->game();
     dialogWatch_ = std::make_unique<DialogWatch>([this](QDialog *dialog) { dialogShown(dialog); });
     auto faces = std::make_unique<ScriptedFaces>();
     faces_ = faces.get();
@@ -73,7 +74,7 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, s
     // window that is only made active inside Qt takes the focus back from a
     // side window when the window manager's own activation comes late.
     form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_.get()))
+    if (!QTest::qWaitForWindowActive(form_))
         qWarning("The game's window did not become active.");
 }
 
@@ -156,7 +157,7 @@ void GameWindow::dialogShown(QDialog *dialog)
     const QWidget *owner = dialog->parentWidget();
     while (owner && owner->parentWidget())
         owner = owner->parentWidget();
-    if (!dialog->isVisible() || (owner && owner != form_.get()))
+    if (!dialog->isVisible() || (owner && owner != form_))
         return;
     if (QPointer<QInputDialog> name = qobject_cast<QInputDialog *>(dialog)) {
         if (!answersNameDialog)
@@ -251,7 +252,7 @@ void GameWindow::clickDie(int number)
 
 void GameWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form_.get();
+    QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : form_;
     QTest::keyClick(target, key, modifiers);
 }
 

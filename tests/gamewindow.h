@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "app/programwindows.h"
 #include "play/program.h"
 #include "scriptedfaces.h"
 #include "ui/window/tformyatzy.h"
@@ -59,6 +60,7 @@ public:
     ~GameWindow();
 
     TFormYatzy &form() { return *form_; }
+    ProgramWindows &windows() { return *windows_; }
     play::Program &program() { return *program_; }
     const game::Game &engine() const { return form_->game(); }
     ScriptedFaces &faces() { return *faces_; }
@@ -126,7 +128,8 @@ private:
     QString configFolder_;
     QString dataFolder_;
     std::unique_ptr<play::Program> program_;
-    std::unique_ptr<TFormYatzy> form_;
+    std::unique_ptr<ProgramWindows> windows_;
+    TFormYatzy *form_ = nullptr;
     ScriptedFaces *faces_;
     std::function<void(QDialog *)> nextDialogAnswer_;
     std::unique_ptr<QObject> dialogWatch_;

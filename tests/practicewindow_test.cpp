@@ -10,6 +10,7 @@
 #include "historypeek.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
+#include "history/historyreader.h"
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
 #include "practice/fixedtest.h"
@@ -25,6 +26,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -447,10 +449,19 @@ private slots:
     // A test whose answers another program's lock keeps out is not told
     // as stored: the window says that it waits, the game's close says that
     // it would be lost and lets the player wait, and it is stored whole
-    // with the next answer once the lock is gone.
+    // with the next answer once the lock is gone. The open statistics then
+    // read the tests' scores again, and not the games' figures.
     void aTestThatWaitsIsNotToldAsStored()
     {
         GameWindow game;
+        QApplication::setActiveWindow(&game.form());
+        QTest::keyClick(&game.form(), Qt::Key_F3);
+        auto *statistics = game.form().findChild<StatisticsWindow *>();
+        QVERIFY(statistics && QTest::qWaitForWindowExposed(statistics));
+        QTRY_VERIFY(!statistics->isReading());
+        auto *scores = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoTasokoe"));
+        QCOMPARE(scores->rowCount(), 0);
+        QSignalSpy figuresRead(statistics->findChild<history::HistoryReader *>(), &history::HistoryReader::figuresRead);
         Practice practice(game);
         QVERIFY(practice.waitUntilReady());
         QTest::mouseClick(practice.control<QPushButton>("ButtonTasokoe"), Qt::LeftButton);
@@ -474,6 +485,9 @@ private slots:
         QTest::mouseClick(practice.control<QPushButton>("ButtonSeuraava"), Qt::LeftButton);
         practice.answerByMouse(bestAnswer(*solver_, practice.at()));
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), practice::fixedtest::PositionCount);
+        QTRY_COMPARE(scores->rowCount(), 1);
+        QTRY_VERIFY(!statistics->isReading());
+        QCOMPARE(figuresRead.count(), 0);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "historypeek.h"
 #include "history/gamecolumns.h"
 #include "history/gamehistory.h"
+#include "history/historyreader.h"
 #include "history/pendinggames.h"
 #include "history/costtext.h"
 #include "history/storedcosts.h"
@@ -149,11 +150,15 @@ private slots:
         QTRY_VERIFY(!figure(statistics, "LukuAnnettuPois").startsWith(QStringLiteral("–")));
         QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("1"));
 
-        // With the table at hand, the next game is analysed as it is stored.
+        // With the table at hand, the next game is analysed as it is stored;
+        // the games' pages are read again, the fixed tests' scores are not.
+        QSignalSpy scoresRead(statistics->findChild<history::HistoryReader *>(), &history::HistoryReader::testScoresRead);
         QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
         game.playGame({1, 2, 3, 4, 5});
         QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions = 15")).toInt(), 2);
         QTRY_COMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
+        QTRY_VERIFY(!statistics->isReading());
+        QCOMPARE(scoresRead.count(), 0);
     }
 
     void anAssistedGameIsStoredAsSuch()

@@ -2,9 +2,9 @@
 
 #include "advisorwindow.h"
 
-#include "analysisview.h"
 #include "liveadviceview.h"
 #include "solver/optimaltotals.h"
+#include "ui/analysis/analysisview.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>

@@ -292,7 +292,6 @@ void PracticeWindow::showTestResult(const play::PracticeSession::TestResult &res
         text += QStringLiteral("\nEdellinen koe %1: %2.").arg(QLocale().toString(result.before->takenAt.toLocalTime().date(), QLocale::ShortFormat),
                                                              choicedisplay::cost(result.before->givenAwayPerDecision));
     }
-    emit testTaken();
     sheet_->showScores();
     sheet_->repaintAll();
     dice_->setDiceVisible(false);

@@ -48,10 +48,6 @@ public:
     // Starts the fixed test, or breaks it off.
     void ButtonTasokoeClick();
 
-signals:
-    // A fixed test was taken whole, and stored or left waiting.
-    void testTaken();
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

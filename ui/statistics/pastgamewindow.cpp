@@ -3,7 +3,7 @@
 #include "pastgamewindow.h"
 
 #include "solver/optimaltotals.h"
-#include "ui/advisor/analysisview.h"
+#include "ui/analysis/analysisview.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>

@@ -71,6 +71,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     readingShown_->setInterval(ReadingToldAfter);
     connect(readingShown_, &QTimer::timeout, reading_, &QLabel::show);
     connect(reader_, &history::HistoryReader::figuresRead, this, &StatisticsWindow::showFigures);
+    connect(reader_, &history::HistoryReader::testScoresRead, this, &StatisticsWindow::showScores);
     connect(reader_, &history::HistoryReader::exported, this, &StatisticsWindow::exported);
     connect(&recorder_, &history::Recorder::preparing, reading_, [this](int percent) {
         reading_->setText(QStringLiteral("Pelihistoriaa päivitetään: %1 %").arg(percent));
@@ -106,7 +107,7 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
     label->setBuddy(kind_);
     connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
-        refresh();
+        refreshGames();
         emit kindChosen(kind_->currentData().value<history::GameKind>());
     });
     reading_ = new QLabel(ReadingText, this);
@@ -179,7 +180,7 @@ QStringList StatisticsWindow::notices()
 void StatisticsWindow::showWaiting()
 {
     if (!isVisible() || recorder_.isPreparing())
-        refresh();
+        refreshGames();
     else if (!reader_->isReadingFigures())
         showMessage(notices());
 }
@@ -191,8 +192,8 @@ void StatisticsWindow::setKind(history::GameKind kind)
 
 void StatisticsWindow::showEvent(QShowEvent *event)
 {
-    if (stale_)
-        refresh();
+    if (gamesStale_ || testsStale_)
+        read(gamesStale_, testsStale_);
     QWidget::showEvent(event);
 }
 
@@ -205,11 +206,25 @@ void StatisticsWindow::tableIsReady()
 
 void StatisticsWindow::refresh()
 {
-    if (!isVisible()) {
-        stale_ = true;
+    read(true, true);
+}
+
+void StatisticsWindow::refreshGames()
+{
+    read(true, false);
+}
+
+void StatisticsWindow::refreshTests()
+{
+    read(false, true);
+}
+
+void StatisticsWindow::read(bool games, bool tests)
+{
+    gamesStale_ = gamesStale_ || games;
+    testsStale_ = testsStale_ || tests;
+    if (!isVisible())
         return;
-    }
-    stale_ = false;
     if (recorder_.isPreparing()) {
         showMessage(waitingLines());
         reading_->setText(QStringLiteral("Pelihistoriaa avataan…"));
@@ -217,19 +232,31 @@ void StatisticsWindow::refresh()
         return;
     }
     if (!history_.isAvailable()) {
+        gamesStale_ = testsStale_ = false;
         showMessage(waitingLines() << history_.problem());
         return;
     }
     reading_->setText(ReadingText);
-    reader_->readFigures(kind_->currentData().value<history::GameKind>(), recorder_.noGames());
+    if (std::exchange(gamesStale_, false))
+        reader_->readFigures(kind_->currentData().value<history::GameKind>(), recorder_.noGames());
+    if (std::exchange(testsStale_, false))
+        reader_->readTestScores();
     if (!readingShown_->isActive() && !reading_->isVisible())
         readingShown_->start();
 }
 
-void StatisticsWindow::showFigures(const history::HistoryFigures &read)
+// The words of a reading under way go once nothing is read.
+void StatisticsWindow::readingEnded()
 {
+    if (isReading())
+        return;
     readingShown_->stop();
     reading_->hide();
+}
+
+void StatisticsWindow::showFigures(const history::HistoryFigures &read)
+{
+    readingEnded();
     const history::Statistics &figures = read.statistics;
     const QSqlError listError = games_->showGames(history_.database(), read.kind, figures.leftOut);
     lastReading_ = {figures.error, listError, static_cast<int>(figures.leftOut.size()), figures.games};
@@ -237,7 +264,12 @@ void StatisticsWindow::showFigures(const history::HistoryFigures &read)
     figures_->showFigures(figures);
     categories_->showFigures(figures);
     pictures_->showFigures(figures);
-    tests_->showScores(read.testScores);
+}
+
+void StatisticsWindow::showScores(const std::vector<history::TestScore> &scores)
+{
+    readingEnded();
+    tests_->showScores(scores);
 }
 
 // The analysis opens in one window of its own, beside the game.

@@ -40,12 +40,16 @@ public:
     StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent = nullptr);
 
     // Reads the history again, away from the window's thread, and shows
-    // its figures once read; while the window is hidden, once it shows.
+    // what was read; while the window is hidden, once it shows. Everything;
+    // the games' pages only, once games were stored or analysed; the fixed
+    // test's page only, once a test was stored.
     void refresh();
+    void refreshGames();
+    void refreshTests();
     // Only the games waiting to be stored changed: the notices follow.
     void showWaiting();
-    // Whether the figures are being read, or the history opened first.
-    bool isReading() const { return recorder_.isPreparing() || reader_->isReadingFigures(); }
+    // Whether the history is being read, or opened first.
+    bool isReading() const { return recorder_.isPreparing() || reader_->isReadingFigures() || reader_->isReadingScores(); }
     // The games that the figures count.
     void setKind(history::GameKind kind);
     // Opens the analysis of the list's game in the row.
@@ -65,7 +69,10 @@ protected:
 private:
     QBoxLayout *createKindChoice();
     QScrollArea *scrolling(QWidget *page);
+    void read(bool games, bool tests);
     void showFigures(const history::HistoryFigures &read);
+    void showScores(const std::vector<history::TestScore> &scores);
+    void readingEnded();
     void exported(const history::CsvExport &done);
     void showMessage(const QStringList &lines);
     QStringList waitingLines();
@@ -98,5 +105,7 @@ private:
     TestsPage *tests_;
     PastGameWindow *pastGame_ = nullptr;
     ReadingNotes lastReading_;
-    bool stale_ = true;
+    // What was not read again while the window was hidden.
+    bool gamesStale_ = true;
+    bool testsStale_ = true;
 };

@@ -13,15 +13,10 @@
 #include "platform/hiddenmenu.h"
 #include "platform/terminationsignals.h"
 #include "resultslist.h"
-#include "solver/solvertable.h"
-#include "ui/advisor/advisorwindow.h"
 #include "ui/panels/dicepanel.h"
 #include "ui/panels/placement.h"
 #include "ui/panels/sheetview.h"
-#include "ui/shared/sidewindows.h"
 #include "ui/panels/throwpanel.h"
-#include "ui/practice/practicewindow.h"
-#include "ui/statistics/statisticswindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -32,15 +27,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-
-namespace {
-
-// The side windows by the names the settings keep them under.
-const QString AdvisorKey = QStringLiteral("neuvonantaja");
-const QString StatisticsKey = QStringLiteral("tilastot");
-const QString PracticeKey = QStringLiteral("harjoitus");
-
-} // namespace
 
 TFormYatzy::TFormYatzy(play::Program &program, QWidget *parent) : QWidget(parent), program_(program)
 {
@@ -60,8 +46,6 @@ TFormYatzy::TFormYatzy(play::Program &program, QWidget *parent) : QWidget(parent
     auto *endSignals = new TerminationSignals(this);
     connect(endSignals, &TerminationSignals::received, this, &TFormYatzy::endOnRequest);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &TFormYatzy::endOnRequest);
-
-    QTimer::singleShot(0, this, &TFormYatzy::reopenWindows);
 }
 
 TFormYatzy::~TFormYatzy() = default;
@@ -114,9 +98,9 @@ void TFormYatzy::createMenu()
     connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::List); }));
     connect(MiTulostaHuippuTulos, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::TopResult); }));
     connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
-    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { toggleAdvisor(); }));
-    connect(miTilastot, &QAction::triggered, this, guarded([this] { toggleStatistics(); }));
-    connect(miHarjoitus, &QAction::triggered, this, guarded([this] { togglePractice(); }));
+    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { emit advisorAsked(); }));
+    connect(miTilastot, &QAction::triggered, this, guarded([this] { emit statisticsAsked(); }));
+    connect(miHarjoitus, &QAction::triggered, this, guarded([this] { emit practiceAsked(); }));
     connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
 }
 
@@ -260,144 +244,24 @@ void TFormYatzy::Label1Click()
     credit.exec();
 }
 
-// Each side window is made on first use, from the settings kept.
-AdvisorWindow &TFormYatzy::advisorWindow()
-{
-    if (!advisor_) {
-        advisor_ = new AdvisorWindow(program_.session(), program_.solverTable(), this);
-        connect(&program_, &play::Program::notOffered, advisor_, &AdvisorWindow::tellNotOffered);
-    }
-    return *advisor_;
-}
-
-StatisticsWindow &TFormYatzy::statisticsWindow()
-{
-    if (!statistics_) {
-        program_.recorder().openForStatistics();
-        statistics_ = new StatisticsWindow(program_.recorder(), program_.solverTable(), this);
-        statistics_->setKind(program_.settings().statisticsKind());
-        connect(statistics_, &StatisticsWindow::kindChosen, this, [this](history::GameKind kind) { program_.settings().setStatisticsKind(kind); });
-        connect(&program_.recorder(), &history::Recorder::opened, statistics_, &StatisticsWindow::refresh);
-        connect(&program_.recorder(), &history::Recorder::gamesStored, statistics_, &StatisticsWindow::refresh);
-        connect(&program_.recorder(), &history::Recorder::gamesAnalysed, statistics_, &StatisticsWindow::refresh);
-        connect(&program_.recorder(), &history::Recorder::waitingChanged, statistics_, &StatisticsWindow::showWaiting);
-    }
-    return *statistics_;
-}
-
-PracticeWindow &TFormYatzy::practiceWindow()
-{
-    if (!practice_) {
-        practice_ = new PracticeWindow(program_.practice(), program_.solverTable(), this);
-        connect(practice_, &PracticeWindow::testTaken, this, [this] {
-            if (statistics_)
-                statistics_->refresh();
-        });
-    }
-    return *practice_;
-}
-
-// F2, F3 and F4 open their window and bring it up, or close it when it is
-// the window in use.
-void TFormYatzy::toggleAdvisor()
-{
-    toggle(advisorWindow(), AdvisorKey);
-}
-
-void TFormYatzy::toggleStatistics()
-{
-    toggle(statisticsWindow(), StatisticsKey);
-}
-
-void TFormYatzy::togglePractice()
-{
-    toggle(practiceWindow(), PracticeKey);
-}
-
-void TFormYatzy::toggle(QWidget &window, const QString &key)
-{
-    if (window.isVisible() && window.isActiveWindow()) {
-        window.close();
-        activateWindow();
-        return;
-    }
-    if (!window.isVisible())
-        putInPlace(window, key);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 void TFormYatzy::FormClose()
 {
     program_.list().saveIfChanged();
 }
 
 // A failed save keeps the window open, so that the next close tries again.
-// Closing the window ends the program, so the help goes with it.
+// Closing the window ends the program: the side windows and the help go
+// with it.
 void TFormYatzy::closeEvent(QCloseEvent *event)
 {
     if (!endingOnRequest_ && (!historyMayBeLeft() || !runHandler([this] { FormClose(); }))) {
         event->ignore();
         return;
     }
-    keepWindows();
+    emit closing();
     if (HelpWindow *help = Application::instance()->helpWindow())
         help->close();
-    if (advisor_)
-        advisor_->close();
-    if (statistics_)
-        statistics_->close();
-    if (practice_)
-        practice_->close();
     event->accept();
-}
-
-// A side window opens the first time in a run where it was at the end of the
-// last, when that is known; otherwise, and later, beside the game.
-void TFormYatzy::putInPlace(QWidget &window, const QString &key)
-{
-    const play::Settings::Window kept = program_.settings().window(key);
-    const bool first = placedWindows_.insert(key).second;
-    if (!first || kept.geometry.isEmpty() || !window.restoreGeometry(kept.geometry))
-        sidewindows::place(window, *this);
-}
-
-// The side windows open at the end of the last run open again, the game's
-// window keeping the focus; a settings file that could not be read is told.
-void TFormYatzy::reopenWindows()
-{
-    if (!program_.settings().problem().isEmpty())
-        QMessageBox::warning(this, Application::instance()->title(), program_.settings().problem());
-    const auto reopen = [this](const QString &key, const std::function<QWidget &()> &make) {
-        if (!program_.settings().window(key).open)
-            return;
-        QWidget &window = make();
-        putInPlace(window, key);
-        window.setAttribute(Qt::WA_ShowWithoutActivating);
-        window.show();
-        window.setAttribute(Qt::WA_ShowWithoutActivating, false);
-    };
-    reopen(AdvisorKey, [this]() -> QWidget & { return advisorWindow(); });
-    reopen(StatisticsKey, [this]() -> QWidget & { return statisticsWindow(); });
-    reopen(PracticeKey, [this]() -> QWidget & { return practiceWindow(); });
-}
-
-// Each side window's frame, and whether it is open, for the next run; a
-// window not made in this run keeps its frame and is closed.
-void TFormYatzy::keepWindows()
-{
-    const auto keep = [this](const QString &key, const QWidget *window) {
-        play::Settings::Window kept = program_.settings().window(key);
-        kept.open = window && window->isVisible();
-        if (window)
-            kept.geometry = window->saveGeometry();
-        program_.settings().setWindow(key, kept);
-    };
-    keep(AdvisorKey, advisor_);
-    keep(StatisticsKey, statistics_);
-    keep(PracticeKey, practice_);
-    program_.settings().save();
 }
 
 // What the history could not store yet, and no file keeps either, would be

@@ -14,23 +14,13 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 
-class AdvisorWindow;
 class HiddenMenu;
-class PracticeWindow;
 class QAction;
 class QPrinter;
-namespace optimal {
-class SolverTable;
-}
-class StatisticsWindow;
 
 namespace play {
 class Program;
-}
-namespace history {
-class Recorder;
 }
 
 // The game's one window: the score sheet on the left; on the right the
@@ -75,12 +65,15 @@ public:
     void ButtonSuljeClick();
     void ButtonOhjeClick();
     void Label1Click();
-    // F2: the advisor's window, made on first use; F3: the statistics of
-    // every finished game; F4: the practice. Each key opens its window
-    // beside the game, or closes it when it is the window in use.
-    void toggleAdvisor();
-    void toggleStatistics();
-    void togglePractice();
+
+signals:
+    // F2 asks for the advisor, F3 for the statistics of every finished game,
+    // F4 for the practice, from every window of the game.
+    void advisorAsked();
+    void statisticsAsked();
+    void practiceAsked();
+    // The window closes, and the program ends with it.
+    void closing();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,13 +85,6 @@ private:
     void createMenu();
     void connectControls();
     void connectGame();
-    AdvisorWindow &advisorWindow();
-    StatisticsWindow &statisticsWindow();
-    PracticeWindow &practiceWindow();
-    void toggle(QWidget &window, const QString &key);
-    void putInPlace(QWidget &window, const QString &key);
-    void reopenWindows();
-    void keepWindows();
     bool historyMayBeLeft();
     QString unkeptHistory();
 
@@ -149,10 +135,6 @@ private:
     void printPrintout(print::Printout printout);
 
     play::Program &program_;
-    std::set<QString> placedWindows_; // the side windows shown this run
-    AdvisorWindow *advisor_ = nullptr;
-    StatisticsWindow *statistics_ = nullptr;
-    PracticeWindow *practice_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     PrintDialog printDialog_;
     int runningHandlers_ = 0;

@@ -15,7 +15,6 @@
 #include "platform/printdialog.h"
 #include "print/printjob.h"
 #include "resultslist.h"
-#include "ui/advisor/advisorwindow.h"
 #include "ui/panels/dicepanel.h"
 #include "ui/panels/sheetview.h"
 #include "ui/panels/throwpanel.h"

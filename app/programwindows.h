@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/window/tformyatzy.h"
+
+#include <QString>
+
+#include <functional>
+#include <set>
+
+class AdvisorWindow;
+class PracticeWindow;
+class StatisticsWindow;
+namespace play {
+class Program;
+}
+
+// The program's windows: the game's window, and the side windows that it
+// asks for with F2, F3 and F4 (the advisor, the statistics, the practice),
+// each made the first time it is asked for and wired to the program, never
+// to another window. Each side window opens where it was at the end of the
+// last run, and those open then open again at the start; at the game's
+// close their frames are kept in the settings and they close with it.
+class ProgramWindows {
+public:
+    explicit ProgramWindows(play::Program &program);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows &) = delete;
+    ProgramWindows &operator=(const ProgramWindows &) = delete;
+
+    TFormYatzy &game() { return game_; }
+
+private:
+    AdvisorWindow &advisor();
+    StatisticsWindow &statistics();
+    PracticeWindow &practice();
+    void toggle(QWidget &window, const QString &key);
+    void putInPlace(QWidget &window, const QString &key);
+    void reopen();
+    void reopen(const QString &key, const std::function<QWidget &()> &make);
+    void keepAndClose();
+
+    play::Program &program_;
+    TFormYatzy game_;
+    // The side windows, children of the game's window once made.
+    AdvisorWindow *advisor_ = nullptr;
+    StatisticsWindow *statistics_ = nullptr;
+    PracticeWindow *practice_ = nullptr;
+    std::set<QString> placed_; // the side windows shown this run
+};
