@@ -99,23 +99,24 @@ void StatisticsWindow::showOptimalTotals()
 // The games of the list by default: those played without advice.
 QBoxLayout *StatisticsWindow::createKindChoice()
 {
-    kind_ = new QComboBox(this);
-    kind_->setObjectName(QStringLiteral("ValintaPelit"));
-    kind_->addItem(QStringLiteral("ilman neuvoja pelatuista peleistä"), QVariant::fromValue(history::GameKind::Unassisted));
-    kind_->addItem(QStringLiteral("neuvojen kanssa pelatuista peleistä"), QVariant::fromValue(history::GameKind::Assisted));
-    kind_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
+    kindChoice_ = new QComboBox(this);
+    kindChoice_->setObjectName(QStringLiteral("ValintaPelit"));
+    kindChoice_->addItem(QStringLiteral("ilman neuvoja pelatuista peleistä"), QVariant::fromValue(history::GameKind::Unassisted));
+    kindChoice_->addItem(QStringLiteral("neuvojen kanssa pelatuista peleistä"), QVariant::fromValue(history::GameKind::Assisted));
+    kindChoice_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
     auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
-    label->setBuddy(kind_);
-    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+    label->setBuddy(kindChoice_);
+    connect(kindChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        kind_ = kindChoice_->itemData(index).value<history::GameKind>();
         refreshGames();
-        emit kindChosen(kind_->currentData().value<history::GameKind>());
+        emit kindChosen(kind_);
     });
     reading_ = new QLabel(ReadingText, this);
     reading_->setObjectName(QStringLiteral("LabelLuetaan"));
     reading_->hide();
     auto *row = new QHBoxLayout;
     row->addWidget(label);
-    row->addWidget(kind_);
+    row->addWidget(kindChoice_);
     row->addWidget(reading_);
     row->addStretch();
     return row;
@@ -187,7 +188,7 @@ void StatisticsWindow::showWaiting()
 
 void StatisticsWindow::setKind(history::GameKind kind)
 {
-    kind_->setCurrentIndex(kind_->findData(QVariant::fromValue(kind)));
+    kindChoice_->setCurrentIndex(kindChoice_->findData(QVariant::fromValue(kind)));
 }
 
 void StatisticsWindow::showEvent(QShowEvent *event)
@@ -238,7 +239,7 @@ void StatisticsWindow::read(bool games, bool tests)
     }
     reading_->setText(ReadingText);
     if (std::exchange(gamesStale_, false))
-        reader_->readFigures(kind_->currentData().value<history::GameKind>(), recorder_.noGames());
+        reader_->readFigures(kind_, recorder_.noGames());
     if (std::exchange(testsStale_, false))
         reader_->readTestScores();
     if (!readingShown_->isActive() && !reading_->isVisible())

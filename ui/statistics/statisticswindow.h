@@ -93,7 +93,8 @@ private:
     optimal::SolverTable &table_;
     history::HistoryReader *reader_;
     QTimer *readingShown_;
-    QComboBox *kind_ = nullptr;
+    QComboBox *kindChoice_ = nullptr;
+    history::GameKind kind_ = history::GameKind::Unassisted; // the games the figures count
     QLabel *reading_ = nullptr;
     QLabel *message_;
     QLabel *progressText_;
