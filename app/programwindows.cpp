@@ -10,7 +10,9 @@
 #include "ui/shared/sidewindows.h"
 #include "ui/statistics/statisticswindow.h"
 
+#include <QEvent>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -24,6 +26,7 @@ const QString PracticeKey = QStringLiteral("harjoitus");
 
 ProgramWindows::ProgramWindows(play::Program &program) : program_(program), game_(program)
 {
+    game_.installEventFilter(this);
     QObject::connect(&game_, &TFormYatzy::advisorAsked, &game_, [this] { toggle(advisor(), AdvisorKey); });
     QObject::connect(&game_, &TFormYatzy::statisticsAsked, &game_, [this] { toggle(statistics(), StatisticsKey); });
     QObject::connect(&game_, &TFormYatzy::practiceAsked, &game_, [this] { toggle(practice(), PracticeKey); });
@@ -38,6 +41,7 @@ AdvisorWindow &ProgramWindows::advisor()
 {
     if (!advisor_) {
         advisor_ = new AdvisorWindow(program_.session(), program_.solverTable(), &game_);
+        advisor_->installEventFilter(this);
         QObject::connect(&program_, &play::Program::notOffered, advisor_, &AdvisorWindow::tellNotOffered);
     }
     return *advisor_;
@@ -49,6 +53,7 @@ StatisticsWindow &ProgramWindows::statistics()
         history::Recorder &recorder = program_.recorder();
         recorder.openForStatistics();
         statistics_ = new StatisticsWindow(recorder, program_.solverTable(), &game_);
+        statistics_->installEventFilter(this);
         statistics_->setKind(program_.settings().statisticsKind());
         QObject::connect(statistics_, &StatisticsWindow::kindChosen, statistics_,
                          [this](history::GameKind kind) { program_.settings().setStatisticsKind(kind); });
@@ -63,8 +68,10 @@ StatisticsWindow &ProgramWindows::statistics()
 
 PracticeWindow &ProgramWindows::practice()
 {
-    if (!practice_)
+    if (!practice_) {
         practice_ = new PracticeWindow(program_.practice(), program_.solverTable(), &game_);
+        practice_->installEventFilter(this);
+    }
     return *practice_;
 }
 
@@ -89,8 +96,53 @@ void ProgramWindows::putInPlace(QWidget &window, const QString &key)
 {
     const play::Settings::Window kept = program_.settings().window(key);
     const bool first = placed_.insert(key).second;
-    if (!first || kept.geometry.isEmpty() || !window.restoreGeometry(kept.geometry))
-        sidewindows::place(window, game_);
+    if (first && !kept.geometry.isEmpty() && window.restoreGeometry(kept.geometry))
+        return;
+    const QPoint before = game_.pos();
+    if (sidewindows::place(window, game_, sideWindows(), sidewindows::Game::MayMove))
+        gameMovedAside(before);
+}
+
+std::vector<const QWidget *> ProgramWindows::sideWindows() const
+{
+    std::vector<const QWidget *> windows;
+    for (const QWidget *window : {static_cast<const QWidget *>(advisor_), static_cast<const QWidget *>(statistics_), static_cast<const QWidget *>(practice_)}) {
+        if (window)
+            windows.push_back(window);
+    }
+    return windows;
+}
+
+// The game has moved aside from where it was; where it was first is home.
+void ProgramWindows::gameMovedAside(const QPoint &from)
+{
+    if (!gameHome_)
+        gameHome_ = from;
+    gameAside_ = game_.pos();
+}
+
+void ProgramWindows::gameBackHome()
+{
+    if (!gameHome_)
+        return;
+    const QPoint home = *std::exchange(gameHome_, std::nullopt);
+    const bool stillAside = game_.pos() == gameAside_;
+    const bool oneOpen = std::ranges::any_of(sideWindows(), &QWidget::isVisible);
+    if (stillAside && !oneOpen)
+        game_.move(home);
+    else if (oneOpen)
+        gameHome_ = home;
+}
+
+// The last side window closed: the game goes back home. A game the player
+// moved meanwhile stays where it was put.
+bool ProgramWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched != &game_)
+        gameBackHome();
+    else if (event->type() == QEvent::Move && watched == &game_ && gameHome_ && game_.pos() != gameAside_ && game_.isVisible())
+        gameHome_.reset();
+    return QObject::eventFilter(watched, event);
 }
 
 // The side windows open at the end of the last run open again, the game's
@@ -102,6 +154,19 @@ void ProgramWindows::reopen()
     reopen(AdvisorKey, [this]() -> QWidget & { return advisor(); });
     reopen(StatisticsKey, [this]() -> QWidget & { return statistics(); });
     reopen(PracticeKey, [this]() -> QWidget & { return practice(); });
+    // The game steps aside from the windows reopened, as it did for them.
+    std::vector<QRect> frames;
+    for (const QWidget *window : sideWindows()) {
+        if (window->isVisible())
+            frames.push_back(window->frameGeometry());
+    }
+    const QRect game = game_.frameGeometry();
+    const QRect clear = sidewindows::clearOf(game_.screen()->availableGeometry(), game, frames);
+    if (clear != game) {
+        const QPoint before = game_.pos();
+        game_.move(clear.topLeft());
+        gameMovedAside(before);
+    }
 }
 
 void ProgramWindows::reopen(const QString &key, const std::function<QWidget &()> &make)

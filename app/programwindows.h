@@ -4,10 +4,14 @@
 
 #include "ui/window/tformyatzy.h"
 
+#include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <set>
+#include <vector>
 
 class AdvisorWindow;
 class PracticeWindow;
@@ -22,14 +26,22 @@ class Program;
 // to another window. Each side window opens where it was at the end of the
 // last run, and those open then open again at the start; at the game's
 // close their frames are kept in the settings and they close with it.
-class ProgramWindows {
+//
+// A side window opens beside the game. Where the screen has no room for it
+// there, the game moves to the screen's edge while side windows are open,
+// and back to where it was once the last one closes, unless the player has
+// moved it meanwhile.
+class ProgramWindows : public QObject {
+    Q_OBJECT
+
 public:
     explicit ProgramWindows(play::Program &program);
-    ~ProgramWindows();
-    ProgramWindows(const ProgramWindows &) = delete;
-    ProgramWindows &operator=(const ProgramWindows &) = delete;
+    ~ProgramWindows() override;
 
     TFormYatzy &game() { return game_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     AdvisorWindow &advisor();
@@ -40,6 +52,9 @@ private:
     void reopen();
     void reopen(const QString &key, const std::function<QWidget &()> &make);
     void keepAndClose();
+    std::vector<const QWidget *> sideWindows() const;
+    void gameMovedAside(const QPoint &from);
+    void gameBackHome();
 
     play::Program &program_;
     TFormYatzy game_;
@@ -48,4 +63,7 @@ private:
     StatisticsWindow *statistics_ = nullptr;
     PracticeWindow *practice_ = nullptr;
     std::set<QString> placed_; // the side windows shown this run
+    // Where the game was before it moved aside, and where it went.
+    std::optional<QPoint> gameHome_;
+    QPoint gameAside_;
 };

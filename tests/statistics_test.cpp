@@ -434,7 +434,7 @@ private slots:
             QVERIFY(std::abs(luck->values()[index] - (totals[index] - 248.4399893779 + givenAway)) < 1e-3);
         }
         QVERIFY(QStringLiteral("+−±").contains(figure(statistics, "LukuTuuri").front()));
-        QCOMPARE(figure(statistics, "LukuYatzy"), QStringLiteral("100,0 % peleistä")); // five ones every turn
+        QCOMPARE(figure(statistics, "LukuYatzy"), QStringLiteral("100,0\u00a0% peleistä")); // five ones every turn
         auto *means = statistics->findChild<FigureTable *>(QStringLiteral("TaulukkoLuokat"));
         QCOMPARE(means->text(14, 0), QStringLiteral("Yatzy"));
         QCOMPARE(means->text(14, 1), QStringLiteral("50,00"));

@@ -5,6 +5,7 @@
 #include "liveadviceview.h"
 #include "solver/optimaltotals.h"
 #include "ui/analysis/analysisview.h"
+#include "ui/shared/sidewindows.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -23,10 +24,11 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     setObjectName(QStringLiteral("Neuvonantaja"));
     setWindowTitle(QStringLiteral("Neuvonantaja"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(800, 600);
 
     assistedNote_->setObjectName(QStringLiteral("LabelAvustettu"));
+    setMinimumWidth(sidewindows::LeastWidth);
     assistedNote_->setWordWrap(true);
+    progressText_->setWordWrap(true);
     liveAdvice_->setObjectName(QStringLiteral("CheckBoxNeuvot"));
     progress_->setObjectName(QStringLiteral("ProgressTaulukko"));
     progress_->setAccessibleName(progressText_->text());

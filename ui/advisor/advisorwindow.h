@@ -39,6 +39,9 @@ public:
     // far its working out has come.
     bool tableReady() const { return table_.solver() != nullptr; }
 
+    // The size it opens at where the screen has room.
+    QSize sizeHint() const override { return {580, 600}; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -14,6 +14,7 @@
 LiveAdviceView::LiveAdviceView(QWidget *parent) : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new RankedChoices(this))
 {
     expected_->setObjectName(QStringLiteral("LabelOdotettu"));
+    expected_->setWordWrap(true);
     ownChoice_->setObjectName(QStringLiteral("LabelOmaValinta"));
     ownChoice_->setWordWrap(true);
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));

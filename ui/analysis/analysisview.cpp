@@ -71,8 +71,11 @@ AnalysisView::AnalysisView(QWidget *parent)
     chart_->setObjectName(QStringLiteral("KaavioOdotettu"));
     decisions_->setObjectName(QStringLiteral("TaulukkoPaatokset"));
     decisions_->setAccessibleName(QStringLiteral("Päätökset ja niiden hinta"));
-    decisions_->horizontalHeader()->setStretchLastSection(true);
     choicedisplay::explainRiskColumns(*decisions_, SpreadColumn, BonusColumn);
+    // The choices, the cost and the expected total stay in view however
+    // narrow the window: the spread, the bonus chance, the rank, the throw
+    // and the number give way.
+    decisions_->fitToWidth({ChoiceColumn, BestColumn}, {NumberColumn, ThrowColumn, MarkColumn, BonusColumn, SpreadColumn});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
@@ -194,7 +197,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     decisions_->setSortingEnabled(true);
     decisions_->sortItems(NumberColumn);
     // With sorting on, each header has room for its sort indicator.
-    decisions_->resizeColumnsToContents();
+    decisions_->fitColumns();
 
     std::vector<int> markedNumbers;
     for (const std::size_t index : marked)

@@ -126,7 +126,6 @@ void PracticeWindow::createLayout()
     layout->addWidget(progress_);
     layout->addLayout(position, 1);
     layout->addLayout(bottom);
-    resize(900, 560);
 }
 
 // The same mouse and keys as in the game: the digits hold and free the

@@ -48,6 +48,9 @@ public:
     // Starts the fixed test, or breaks it off.
     void ButtonTasokoeClick();
 
+    // The size it opens at where the screen has room.
+    QSize sizeHint() const override { return {620, 560}; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -32,7 +32,7 @@ CategoriesPage::CategoriesPage(QWidget *parent) : QWidget(parent)
     categoryMeans_->setAccessibleName(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"));
     categoryMeans_->horizontalHeaderItem(OptimalMeanColumn)->setToolTip(QStringLiteral("Luokan keskiarvo optimaalisen pelaajan peleissä"));
     categoryMeans_->horizontalHeaderItem(DifferenceColumn)->setToolTip(QStringLiteral("Oma keskiarvo miinus optimaalisen pelaajan keskiarvo"));
-    categoryMeans_->horizontalHeader()->setStretchLastSection(true);
+    categoryMeans_->fitToWidth({CategoryColumn});
     givenAwayTitle_ = new QLabel(this);
     givenAwayTitle_->setObjectName(QStringLiteral("LabelAnnettuPois"));
     givenAwayTitle_->setWordWrap(true);
@@ -44,10 +44,12 @@ CategoriesPage::CategoriesPage(QWidget *parent) : QWidget(parent)
     givenAwayByCategory_->horizontalHeaderItem(FirstHoldColumn)->setToolTip(QStringLiteral("Ensimmäisen heiton jälkeen pidetyt nopat"));
     givenAwayByCategory_->horizontalHeaderItem(SecondHoldColumn)->setToolTip(QStringLiteral("Toisen heiton jälkeen pidetyt nopat"));
     givenAwayByCategory_->horizontalHeaderItem(RecordingColumn)->setToolTip(QStringLiteral("Heiton kirjaaminen luokkaan"));
-    givenAwayByCategory_->horizontalHeader()->setStretchLastSection(true);
+    givenAwayByCategory_->fitToWidth({GivenCategoryColumn});
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"), this));
+    auto *meansTitle = new QLabel(QStringLiteral("Luokkien keskiarvot ja optimaalisen pelaajan keskiarvot"), this);
+    meansTitle->setWordWrap(true);
+    layout->addWidget(meansTitle);
     layout->addWidget(categoryMeans_, 1);
     layout->addWidget(givenAwayTitle_);
     layout->addWidget(givenAwayByCategory_, 1);
@@ -96,7 +98,7 @@ void CategoriesPage::showDifferences()
         } else
             categoryMeans_->setFigure(category, DifferenceColumn, QStringLiteral("–"));
     }
-    categoryMeans_->resizeColumnsToContents();
+    categoryMeans_->fitColumns();
 }
 
 // Where the points went, each turn by the category it was recorded in: per
@@ -128,5 +130,5 @@ void CategoriesPage::showGivenAwayByCategory(const history::Statistics &figures)
         all.recording += costs.recording;
     }
     showRow(game::CategoryCount, QStringLiteral("Yhteensä"), all);
-    givenAwayByCategory_->resizeColumnsToContents();
+    givenAwayByCategory_->fitColumns();
 }

@@ -43,7 +43,7 @@ const std::vector<FigureRow> &figureRows()
 
 QString share(double rate)
 {
-    return QLocale(QLocale::Finnish, QLocale::Finland).toString(rate * 100, 'f', 1) + QStringLiteral(" % peleistä");
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(rate * 100, 'f', 1) + QStringLiteral("\u00a0% peleistä");
 }
 
 QString optionalPoints(const std::optional<double> &value)
@@ -55,19 +55,25 @@ QString optionalPoints(const std::optional<double> &value)
 
 FiguresPage::FiguresPage(QWidget *parent) : QWidget(parent)
 {
+    // A title or a figure's words wrap where the page is narrow; a figure
+    // keeps to its line.
     auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (const auto &[figure, name, title] : figureRows()) {
+        auto *label = new QLabel(title + QLatin1Char(':'), this);
+        label->setWordWrap(true);
         auto *value = new QLabel(this);
         figures_[figure] = value;
         value->setObjectName(QLatin1String(name));
         value->setAccessibleName(title);
+        value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        form->addRow(title + QLatin1Char(':'), value);
+        form->addRow(label, value);
     }
     histogramFigures_ = new FigureTable({QStringLiteral("Loppusumma"), QStringLiteral("Pelejä")}, 0, this);
     histogramFigures_->setObjectName(QStringLiteral("TaulukkoJakauma"));
     histogramFigures_->setAccessibleName(QStringLiteral("Loppusummien jakauma kymmenen pisteen väleittäin"));
-    histogramFigures_->horizontalHeader()->setStretchLastSection(true);
+    histogramFigures_->fitToWidth({0});
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -96,6 +102,7 @@ void FiguresPage::showFigures(const history::Statistics &figures)
         histogramFigures_->setWords(bin, 0, QStringLiteral("%1–%2").arg(from).arg(from + history::Statistics::BinWidth - 1));
         histogramFigures_->setFigure(bin, 1, QString::number(figures.histogram[static_cast<std::size_t>(bin)]));
     }
+    histogramFigures_->fitColumns();
 }
 
 // A screen reader hears the figure with its title.

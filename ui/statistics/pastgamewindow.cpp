@@ -12,7 +12,6 @@ PastGameWindow::PastGameWindow(optimal::OptimalTotals &optimalTotals, QWidget *p
 {
     setObjectName(QStringLiteral("PelinAnalyysi"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(800, 600);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(analysis_);

@@ -26,6 +26,9 @@ public:
     // Shows the game that ended at the time given.
     void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended);
 
+    // The size it opens at where the screen has room.
+    QSize sizeHint() const override { return {580, 600}; }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -46,7 +46,8 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     setObjectName(QStringLiteral("Tilastot"));
     setWindowTitle(QStringLiteral("Tilastot"));
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(760, 640);
+    setMinimumWidth(sidewindows::LeastWidth);
+    progressText_->setWordWrap(true);
     message_->setObjectName(QStringLiteral("LabelViesti"));
     message_->setWordWrap(true);
     progress_->setObjectName(QStringLiteral("ProgressTaulukko"));
@@ -61,6 +62,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     tabs->addTab(scrolling(tests_), QStringLiteral("Ta&sokoe"));
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createKindChoice());
+    layout->addWidget(reading_);
     layout->addWidget(message_);
     layout->addWidget(progressText_);
     layout->addWidget(progress_);
@@ -101,6 +103,9 @@ QBoxLayout *StatisticsWindow::createKindChoice()
 {
     kindChoice_ = new QComboBox(this);
     kindChoice_->setObjectName(QStringLiteral("ValintaPelit"));
+    // A narrow window elides the choice, not the window's width.
+    kindChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kindChoice_->setMinimumContentsLength(16);
     kindChoice_->addItem(QStringLiteral("ilman neuvoja pelatuista peleistä"), QVariant::fromValue(history::GameKind::Unassisted));
     kindChoice_->addItem(QStringLiteral("neuvojen kanssa pelatuista peleistä"), QVariant::fromValue(history::GameKind::Assisted));
     kindChoice_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
@@ -117,7 +122,6 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     auto *row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(kindChoice_);
-    row->addWidget(reading_);
     row->addStretch();
     return row;
 }
@@ -288,7 +292,7 @@ void StatisticsWindow::showAnalysis(int row)
         pastGame_ = new PastGameWindow(table_.optimalTotals(), this);
     pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record), games_->endedText(row));
     if (!pastGame_->isVisible())
-        sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this);
+        sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this, {this}, sidewindows::Game::Stays);
     pastGame_->show();
     pastGame_->raise();
     pastGame_->activateWindow();

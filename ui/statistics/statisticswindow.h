@@ -58,6 +58,9 @@ public:
     // window's thread; the window says when it is written.
     void exportGames();
 
+    // The size it opens at where the screen has room.
+    QSize sizeHint() const override { return {620, 640}; }
+
 signals:
     // The player chose the games that the figures count.
     void kindChosen(history::GameKind kind);

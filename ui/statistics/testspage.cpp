@@ -33,7 +33,7 @@ TestsPage::TestsPage(QWidget *parent) : QWidget(parent)
     testScores_ = new FigureTable({QStringLiteral("Koe"), QStringLiteral("Tehty"), QStringLiteral("Annettu pois päätöstä kohden")}, 0, this);
     testScores_->setObjectName(QStringLiteral("TaulukkoTasokoe"));
     testScores_->setAccessibleName(QStringLiteral("Tasokokeiden tulokset, ensimmäinen ensin"));
-    testScores_->horizontalHeader()->setStretchLastSection(true);
+    testScores_->fitToWidth({1});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
@@ -52,6 +52,6 @@ void TestsPage::showScores(const std::vector<history::TestScore> &scores)
         testScores_->setFigure(row, 2, choicedisplay::points(score.givenAwayPerDecision), score.givenAwayPerDecision);
         values.push_back(score.givenAwayPerDecision);
     }
-    testScores_->resizeColumnsToContents();
+    testScores_->fitColumns();
     testChart_->showSeries(values, history::movingAverage(values, TestsAveraged));
 }

@@ -6,6 +6,7 @@
 #include "solver/analysis.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 namespace {
 
@@ -22,17 +23,9 @@ RankedChoices::RankedChoices(QWidget *parent)
 {
     setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
     choicedisplay::explainRiskColumns(*this, SpreadColumn, BonusColumn);
-    // Every column keeps its words and figures whole; a narrow window
-    // scrolls the table.
-    horizontalHeader()->setStretchLastSection(true);
-    fitColumns();
-}
-
-// The columns as wide as their widest words or figure, or their header.
-void RankedChoices::fitColumns()
-{
-    for (int column = 0; column < ColumnCount; ++column)
-        resizeColumnToContents(column);
+    // The expected total and the cost stay in view however narrow the
+    // window: the spread, then the bonus chance, then the points give way.
+    fitToWidth({ChoiceColumn}, {PointsColumn, BonusColumn, SpreadColumn});
 }
 
 void RankedChoices::showChoices(const optimal::Position &at, const std::vector<optimal::Option> &ranked, const game::PerDie<bool> &heldNow,
@@ -62,6 +55,9 @@ void RankedChoices::showChoices(const optimal::Position &at, const std::vector<o
         setFigure(row, CostColumn, choicedisplay::cost(cost));
     }
     fitColumns();
+    // A new position's choices start from the best.
+    scrollToTop();
+    horizontalScrollBar()->setValue(0);
 }
 
 std::optional<std::size_t> placeOfHold(const optimal::Position &at, const std::vector<optimal::Option> &ranked, const game::PerDie<bool> &held)

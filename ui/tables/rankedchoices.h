@@ -24,9 +24,6 @@ public:
     void showChoices(const optimal::Position &at, const std::vector<optimal::Option> &ranked, const game::PerDie<bool> &heldNow,
                      std::optional<std::size_t> own);
     void clearChoices() { setRowCount(0); }
-
-private:
-    void fitColumns();
 };
 
 // Where the player's choice stands among the ranked options: a hold by the
