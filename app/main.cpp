@@ -6,8 +6,6 @@
 #include "play/program.h"
 #include "programwindows.h"
 
-#include <QScreen>
-
 int main(int argc, char *argv[])
 {
     Application application(argc, argv);
@@ -20,9 +18,6 @@ int main(int argc, char *argv[])
 
     play::Program program;
     ProgramWindows windows(program);
-    TFormYatzy &formYatzy = windows.game();
-    const QRect screen = formYatzy.screen()->availableGeometry();
-    formYatzy.move(screen.center() - formYatzy.rect().center());
-    formYatzy.show();
+    windows.showGame();
     return Application::exec();
 }

@@ -4,6 +4,7 @@
 
 #include "history/recorder.h"
 #include "platform/application.h"
+#include "platform/framedcentre.h"
 #include "play/program.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/practice/practicewindow.h"
@@ -32,6 +33,12 @@ ProgramWindows::ProgramWindows(play::Program &program) : program_(program), game
     QObject::connect(&game_, &TFormYatzy::practiceAsked, &game_, [this] { toggle(practice(), PracticeKey); });
     QObject::connect(&game_, &TFormYatzy::closing, &game_, [this] { keepAndClose(); });
     QTimer::singleShot(0, &game_, [this] { reopen(); });
+}
+
+void ProgramWindows::showGame()
+{
+    centreFramed(game_, game_.screen()->availableGeometry());
+    game_.show();
 }
 
 // The side windows go with the game's window, whose children they are.

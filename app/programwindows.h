@@ -39,6 +39,8 @@ public:
     ~ProgramWindows() override;
 
     TFormYatzy &game() { return game_; }
+    // Shows the game's window in the middle of its screen, frame and all.
+    void showGame();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -2,11 +2,12 @@
 
 #include "inputquery.h"
 
+#include "framedcentre.h"
+
 #include <QInputDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -27,10 +28,12 @@ bool InputQuery(const QString &caption, const QString &prompt, QString &value, Q
         edit->setMaxLength(LongestText);
         edit->selectAll();
     }
-    // Centred on the screen that holds the window, not on the window.
+    // Centred on the screen that holds the window, not on the window, frame
+    // and all: the window's frame is the dialog's until the window manager
+    // says otherwise.
     QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     dialog.adjustSize();
-    dialog.move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, dialog.frameSize(), screen->availableGeometry()).topLeft());
+    centreFramed(dialog, screen->availableGeometry(), parent ? frameOf(*parent->window()) : QMargins());
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

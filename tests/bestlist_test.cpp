@@ -201,7 +201,7 @@ private slots:
         QVERIFY((windowCentre - screenCentre).manhattanLength() > 40);
         game.playGame({1, 1, 1, 1, 2});
         QCOMPARE(game.nameDialogsSeen.size(), std::size_t(1));
-        QVERIFY2((game.nameDialogsSeen.front().centre - screenCentre).manhattanLength() <= 6,
+        QVERIFY2((game.nameDialogsSeen.front().centre - screenCentre).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("%1,%2").arg(game.nameDialogsSeen.front().centre.x()).arg(game.nameDialogsSeen.front().centre.y())));
     }
 

@@ -2,6 +2,7 @@
 
 #include "gamewindow.h"
 
+#include "platform/framedcentre.h"
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
 #include "results/bestresultsfile.h"
@@ -69,7 +70,7 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, s
     auto faces = std::make_unique<ScriptedFaces>();
     faces_ = faces.get();
     form_->useFaceSource(std::move(faces));
-    form_->show();
+    windows_->showGame();
     // Asked of the window manager, and waited for: on a real display a
     // window that is only made active inside Qt takes the focus back from a
     // side window when the window manager's own activation comes late.
@@ -173,6 +174,10 @@ void GameWindow::dialogShown(QDialog *dialog)
 
 void GameWindow::answerNameDialog(QInputDialog *dialog)
 {
+    // Where a window manager frames the windows, the dialog is seen where
+    // it stands once framed.
+    if (!frameOf(*form_).isNull())
+        QTest::qWaitFor([dialog] { return !frameOf(*dialog).isNull(); }, 1000);
     auto *edit = dialog->findChild<QLineEdit *>();
     QStringList buttons;
     for (const QPushButton *button : dialog->findChildren<QPushButton *>())

@@ -5,7 +5,8 @@
 // inside the screen beside the game, moving the game to the screen's edge
 // where the room beside it is too small and back once the last one closes;
 // where even that room is too small, it leaves the score sheet and Heitä! in
-// view. Side windows open together never lie on one spot.
+// view (but for the practice, which has its own). Side windows open together
+// never lie on one spot, and their figures are whole and in view.
 
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
@@ -179,6 +180,18 @@ private slots:
         QVERIFY(testtables::keepOptimalPlay());
     }
 
+    // The game's window stands in the middle of its screen, frame and all,
+    // once the window manager has framed it.
+    void theGameStandsInTheMiddle()
+    {
+        GameWindow game;
+        const QRect screen = game.form().screen()->availableGeometry();
+        if (!withinScreen(screen, game.form().frameGeometry()))
+            QSKIP("The game itself does not fit the screen.");
+        QTRY_VERIFY2((game.form().frameGeometry().center() - screen.center()).manhattanLength() <= 2, // a pixel each way that halving rounds
+                     qPrintable(QStringLiteral("the frame's centre %1,%2").arg(game.form().frameGeometry().center().x()).arg(game.form().frameGeometry().center().y())));
+    }
+
     void eachOpensBesideTheGame_data()
     {
         QTest::addColumn<int>("key");
@@ -224,9 +237,12 @@ private slots:
         qInfo("%s", qPrintable(described(screen, gameFrame, window)));
         SILMURI_VERIFY_PLACE(withinScreen(screen, frame), "the window reaches beyond the screen");
         SILMURI_VERIFY_PLACE(withinScreen(screen, gameFrame), "the game was moved beyond the screen");
+        // Where the screen has no room beside the game, the score sheet and
+        // Heitä! stay in view; the practice, which shows a sheet, dice and a
+        // throw button of its own, may cover the game's.
         if (roomBeside(screen, gameFrame, window)) {
             SILMURI_VERIFY_PLACE(!frame.intersects(gameFrame), "the window covers the game though the screen has room beside it");
-        } else {
+        } else if (key != Qt::Key_F4) {
             SILMURI_VERIFY_PLACE(!frame.intersects(globalRect(game.sheetGrid())), "the window covers the score sheet");
             SILMURI_VERIFY_PLACE(!frame.intersects(globalRect(game.buttonHeita())), "the window covers Heitä!");
         }
