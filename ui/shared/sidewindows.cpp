@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iterator>
 
 namespace sidewindows {
 
@@ -106,16 +107,16 @@ Places place(const QRect &screen, const QRect &game, const QMargins &frame, cons
     const int x = side == Side::Right ? places.game.right() + 1 : places.game.left() - width;
     QRect placed = insideScreen(QRect(x, places.game.top(), width, height), screen);
 
-    // A title bar apart from every window open, outwards and down; where
-    // the screen ends, the window is that much smaller, down to its least.
+    // Over windows open on that side, it opens a title bar below and
+    // outwards of the last of them, so that every title bar shows; where the
+    // screen ends, the window is that much smaller, down to its least.
     const int step = std::max(frame.top(), 24);
-    for (std::size_t tries = 0; tries < open.size(); ++tries) {
-        const bool onASpot = std::ranges::any_of(open, [&](const QRect &other) {
-            return std::abs(other.left() - placed.left()) < step && std::abs(other.top() - placed.top()) < step;
-        });
-        if (!onASpot)
-            break;
-        placed = cascaded(placed, side == Side::Right ? step : -step, step, least, screen);
+    std::vector<QRect> under;
+    std::ranges::copy_if(open, std::back_inserter(under), [&](const QRect &other) { return other.intersects(placed); });
+    if (!under.empty()) {
+        const auto lowest = std::ranges::max_element(under, {}, &QRect::top);
+        const int across = side == Side::Right ? lowest->left() + step - placed.left() : lowest->right() - step - placed.right();
+        placed = cascaded(placed, across, lowest->top() + step - placed.top(), least, screen);
     }
     places.window = placed;
     return places;
