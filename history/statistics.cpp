@@ -24,8 +24,10 @@ namespace {
 // rows only by their ids.
 struct Read {
     std::vector<double> totals;
+    std::vector<qint64> ids;                      // of those games
     std::vector<std::pair<double, int>> analysed; // given away and decisions, by game; 0 decisions when not analysed
     std::vector<double> luck;                     // of the games whose luck is known
+    std::vector<qint64> luckIds;
     optimal::CostsByCategory givenByCategory{};   // summed over the games whose breakdown is known
     int brokenDown = 0;                           // those games
     std::vector<qint64> leftOut;
@@ -95,7 +97,7 @@ Read readGames(const QSqlDatabase &database, GameKind kind, const std::vector<qi
     Read read;
     QSqlQuery query(database);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM games WHERE %6 AND %7 AND %8 ORDER BY %9")
+    if (!query.exec(QStringLiteral("SELECT %1, %2, %3, %4, %5, %9 FROM games WHERE %6 AND %7 AND %8 ORDER BY %9")
                         .arg(Column::Total, Column::GivenAway, Column::Decisions, Column::Luck, Column::GivenByCategory, soundGame(), ofKind(kind),
                              noneOf(noGames), Column::Id))) {
         read.error = query.lastError();
@@ -103,10 +105,13 @@ Read readGames(const QSqlDatabase &database, GameKind kind, const std::vector<qi
     }
     while (query.next()) {
         read.totals.push_back(query.value(0).toInt());
+        read.ids.push_back(query.value(5).toLongLong());
         const bool analysed = !query.value(1).isNull() && !query.value(2).isNull();
         read.analysed.emplace_back(analysed ? query.value(1).toDouble() : 0.0, analysed ? query.value(2).toInt() : 0);
-        if (const std::optional<double> luck = luckOf(query.value(3)))
+        if (const std::optional<double> luck = luckOf(query.value(3))) {
             read.luck.push_back(*luck);
+            read.luckIds.push_back(read.ids.back());
+        }
         if (const auto breakdown = analysed ? breakdownOf(query.value(4), query.value(1).toDouble()) : std::nullopt) {
             add(read.givenByCategory, *breakdown);
             ++read.brokenDown;
@@ -174,7 +179,7 @@ QSqlError readShares(const QSqlDatabase &database, GameKind kind, const std::vec
 
 // The points given away per decision, over every analysed game and over the
 // analysed among the last few, and game by game.
-void readGivenAway(const std::vector<std::pair<double, int>> &analysed, Statistics &statistics)
+void readGivenAway(const std::vector<std::pair<double, int>> &analysed, const std::vector<qint64> &ids, Statistics &statistics)
 {
     const std::size_t lateFrom = analysed.size() > Statistics::AverageOf ? analysed.size() - Statistics::AverageOf : 0;
     double givenAway = 0.0;
@@ -186,6 +191,7 @@ void readGivenAway(const std::vector<std::pair<double, int>> &analysed, Statisti
         if (count == 0)
             continue;
         statistics.givenAway.push_back(given / count);
+        statistics.givenAwayGames.push_back(ids[at]);
         givenAway += given;
         decisions += count;
         if (at >= lateFrom) {
@@ -232,7 +238,7 @@ Statistics Statistics::of(const QSqlDatabase &database, GameKind kind, const std
     statistics.standardDeviation = standardDeviationOf(totals, statistics.mean);
     if (const QSqlError error = readShares(database, kind, noGames, statistics); error.isValid())
         statistics.error = error;
-    readGivenAway(read.analysed, statistics);
+    readGivenAway(read.analysed, read.ids, statistics);
     if (!read.luck.empty())
         statistics.luckPerGame = std::accumulate(read.luck.begin(), read.luck.end(), 0.0) / static_cast<double>(read.luck.size());
     statistics.luckAverage = movingAverage(read.luck, AverageOf);
@@ -242,6 +248,8 @@ Statistics Statistics::of(const QSqlDatabase &database, GameKind kind, const std
         statistics.givenAwayByCategory[category] = {sum.firstHold / read.brokenDown, sum.secondHold / read.brokenDown, sum.recording / read.brokenDown};
     }
     statistics.luck = std::move(read.luck);
+    statistics.luckGames = std::move(read.luckIds);
+    statistics.totalsGames = std::move(read.ids);
     statistics.histogram = histogramOf(totals);
     statistics.totalsAverage = movingAverage(totals, AverageOf);
     statistics.totals = std::move(read.totals);

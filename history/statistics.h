@@ -52,6 +52,11 @@ struct Statistics {
     std::vector<double> givenAwayAverage;
     std::vector<double> luck;            // each analysed game's
     std::vector<double> luckAverage;
+    // The numbers of the games (their ids, as the list of past games shows
+    // them) behind each series.
+    std::vector<qint64> totalsGames;
+    std::vector<qint64> givenAwayGames;
+    std::vector<qint64> luckGames;
 
     // The rows left out, of any kind, by their ids.
     std::vector<qint64> leftOut;

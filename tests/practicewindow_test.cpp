@@ -22,8 +22,12 @@
 #include "ui/practice/practicewindow.h"
 #include "ui/texts/choicedisplay.h"
 #include "ui/tables/figuretable.h"
+#include "ui/charts/chartcolours.h"
+#include "ui/charts/chartaxes.h"
+#include "ui/statistics/serieschart.h"
 #include "ui/statistics/statisticswindow.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -488,6 +492,23 @@ private slots:
         QTRY_COMPARE(scores->rowCount(), 1);
         QTRY_VERIFY(!statistics->isReading());
         QCOMPARE(figuresRead.count(), 0);
+
+        // On the Tasokoe page the choice of games, which does not change it,
+        // is off; the one test is a dot a player sees.
+        QApplication::setActiveWindow(statistics);
+        QTest::keyClick(statistics, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(scores->isVisible());
+        QVERIFY(!statistics->findChild<QComboBox *>(QStringLiteral("ValintaPelit"))->isEnabled());
+        auto *chart = statistics->findChild<SeriesChart *>(QStringLiteral("KuvaTasokoe"));
+        const QImage picture = chart->grab().toImage();
+        const QColor dot = chartaxes::chartColours(chart->palette()).figure;
+        int dotPixels = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x)
+                dotPixels += picture.pixelColor(x, y) == dot ? 1 : 0;
+        }
+        const double scale = picture.devicePixelRatio();
+        QVERIFY2(dotPixels >= 2 * chartaxes::DotRadius * chartaxes::DotRadius * scale * scale, qPrintable(QString::number(dotPixels)));
     }
 
 private:

@@ -36,6 +36,7 @@
 #include <QSqlQuery>
 #include <QHeaderView>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -161,9 +162,14 @@ private slots:
         QCOMPARE(scoresRead.count(), 0);
     }
 
+    // An assisted game between two others: stored as assisted, and left out
+    // of the statistics of the games played without advice, whose pictures
+    // name the games by their numbers in the list.
     void anAssistedGameIsStoredAsSuch()
     {
         GameWindow game;
+        game.playGame({6, 6, 6, 5, 5});
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
         QTest::keyClick(&game.form(), Qt::Key_F2);
         auto *advisor = game.form().findChild<AdvisorWindow *>();
         QVERIFY(advisor);
@@ -179,7 +185,17 @@ private slots:
             game.pressScore(row);
         }
         QVERIFY(game.engine().isOver());
-        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT assisted FROM games")).toInt(), 1);
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT assisted FROM games WHERE id = 2")).toInt(), 1);
+
+        advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->click();
+        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        game.playGame({1, 2, 3, 4, 5});
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT SUM(assisted) FROM games")).toInt(), 1);
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
+        QCOMPARE(statistics->findChild<SeriesChart *>(QStringLiteral("KuvaLoppusummat"))->numbers(), (std::vector<qint64>{1, 3}));
+        QVERIFY(statistics->findChild<QLabel *>(QStringLiteral("LukuAnnettuPoisViime"))->accessibleName().contains(QStringLiteral("viimeiset 2 peliä")));
     }
 
     // The game is in the database before anything after the last recording
@@ -489,14 +505,18 @@ private slots:
         QCOMPARE(decisions->rowCount(), 16);
         QCOMPARE(decisions->text(15, 6), QStringLiteral("%1,00").arg(totals.back()));
 
-        // The next game opens in the same window, inside the screen; a click
-        // on the cost's header sorts the decisions by cost; Esc closes it.
+        // The next game opens in the same window, inside the screen, named
+        // by its number; a first click on the cost's header sorts the
+        // costliest decisions first; Esc closes it.
         list->setCurrentIndex(list->model()->index(1, 1));
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(statistics->findChildren<QWidget *>(QStringLiteral("PelinAnalyysi")).size(), 1);
         QVERIFY(analysis->isVisible());
         QVERIFY(analysis->screen()->availableGeometry().contains(analysis->frameGeometry()));
+        QVERIFY2(analysis->windowTitle().startsWith(QStringLiteral("Pelin analyysi – peli %1, päättyi ").arg(list->model()->index(1, 0).data().toString())),
+                 qPrintable(analysis->windowTitle()));
         constexpr int CostColumn = 4;
+        constexpr int RankColumn = 5;
         QTest::mouseClick(decisions->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(decisions->columnViewportPosition(CostColumn) + 5, decisions->horizontalHeader()->height() / 2));
         std::vector<double> costs;
@@ -505,11 +525,29 @@ private slots:
                 costs.push_back(*cost);
         }
         QCOMPARE(costs.size(), std::size_t(15));
-        QVERIFY(std::ranges::is_sorted(costs) || std::ranges::is_sorted(costs, std::greater<>()));
+        QVERIFY(std::ranges::is_sorted(costs, std::greater<>()));
         QVERIFY(costs.front() != costs.back());
         QApplication::setActiveWindow(analysis);
         QTest::keyClick(analysis, Qt::Key_Escape);
         QVERIFY(!analysis->isVisible());
+
+        // Opened again for another game, still sorted by cost, it shows that
+        // game alone: the start's row holds no decision, and each rank is
+        // given once.
+        list->setCurrentIndex(list->model()->index(2, 1));
+        QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(analysis->isVisible());
+        QStringList ranks;
+        for (int row = 0; row < decisions->rowCount(); ++row) {
+            if (decisions->value(row, 0) == 0.0) {
+                for (const int column : {1, 3, CostColumn, RankColumn})
+                    QCOMPARE(decisions->text(row, column), QString());
+            }
+            if (!decisions->text(row, RankColumn).isEmpty())
+                ranks << decisions->text(row, RankColumn);
+        }
+        QCOMPARE(QSet<QString>(ranks.begin(), ranks.end()).size(), ranks.size());
+        QTest::keyClick(analysis, Qt::Key_Escape);
 
         const QString exported = game.configFolder() + QStringLiteral("/pelit.csv");
         game.answerNextDialog([&](QDialog *dialog) {

@@ -72,6 +72,8 @@ AnalysisView::AnalysisView(QWidget *parent)
     decisions_->setObjectName(QStringLiteral("TaulukkoPaatokset"));
     decisions_->setAccessibleName(QStringLiteral("Päätökset ja niiden hinta"));
     choicedisplay::explainRiskColumns(*decisions_, SpreadColumn, BonusColumn);
+    // A first click on the cost sorts the costliest first.
+    decisions_->horizontalHeaderItem(CostColumn)->setData(Qt::InitialSortOrderRole, QVariant::fromValue(Qt::DescendingOrder));
     // The choices, the cost and the expected total stay in view however
     // narrow the window: the spread, the bonus chance, the rank, the throw
     // and the number give way.
@@ -155,6 +157,8 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     std::vector<double> totals{optimal::bestTotal(solver, {})};
 
     decisions_->setSortingEnabled(false);
+    // Nothing of the game shown before stays, whatever order it was in.
+    decisions_->clearContents();
     decisions_->setRowCount(static_cast<int>(decisions.size()) + 1);
     decisions_->setFigure(0, NumberColumn, QStringLiteral("0"), 0);
     decisions_->setWords(0, ChoiceColumn, QStringLiteral("pelin alku"));

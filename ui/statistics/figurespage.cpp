@@ -23,6 +23,13 @@ struct FigureRow {
     const char *name;
     QString title;
 };
+// The latest games, as many as there are up to the number averaged.
+QString lateTitle(int games)
+{
+    return games == 1 ? QStringLiteral("Annettu pois päätöstä kohden, viimeinen peli")
+                      : QStringLiteral("Annettu pois päätöstä kohden, viimeiset %1 peliä").arg(games);
+}
+
 const std::vector<FigureRow> &figureRows()
 {
     using enum FiguresPage::Figure;
@@ -35,7 +42,7 @@ const std::vector<FigureRow> &figureRows()
         {BonusRate, "LukuBonus", QStringLiteral("Bonus saavutettu")},
         {YatzyRate, "LukuYatzy", QStringLiteral("Yatzy saavutettu")},
         {GivenAway, "LukuAnnettuPois", QStringLiteral("Annettu pois päätöstä kohden")},
-        {GivenAwayLately, "LukuAnnettuPoisViime", QStringLiteral("Annettu pois päätöstä kohden, viimeiset %1 peliä").arg(history::Statistics::AverageOf)},
+        {GivenAwayLately, "LukuAnnettuPoisViime", lateTitle(history::Statistics::AverageOf)},
         {Luck, "LukuTuuri", QStringLiteral("Tuuri keskimäärin pelissä")},
     };
     return rows;
@@ -62,6 +69,7 @@ FiguresPage::FiguresPage(QWidget *parent) : QWidget(parent)
     for (const auto &[figure, name, title] : figureRows()) {
         auto *label = new QLabel(title + QLatin1Char(':'), this);
         label->setWordWrap(true);
+        titles_[figure] = label;
         auto *value = new QLabel(this);
         figures_[figure] = value;
         value->setObjectName(QLatin1String(name));
@@ -93,6 +101,7 @@ void FiguresPage::showFigures(const history::Statistics &figures)
     showFigure(Figure::BonusRate, share(figures.bonusRate));
     showFigure(Figure::YatzyRate, share(figures.yatzyRate));
     showFigure(Figure::GivenAway, optionalPoints(figures.givenAwayPerDecision));
+    titles_.at(Figure::GivenAwayLately)->setText(lateTitle(std::clamp(figures.games, 1, history::Statistics::AverageOf)) + QLatin1Char(':'));
     showFigure(Figure::GivenAwayLately, optionalPoints(figures.givenAwayPerDecisionLately));
     showFigure(Figure::Luck, figures.luckPerGame ? choicedisplay::signedPoints(*figures.luckPerGame) : optionalPoints(std::nullopt));
 
@@ -110,6 +119,5 @@ void FiguresPage::showFigure(Figure figure, const QString &text)
 {
     QLabel *value = figures_.at(figure);
     value->setText(text);
-    const auto row = std::ranges::find(figureRows(), figure, &FigureRow::figure);
-    value->setAccessibleName(QStringLiteral("%1: %2").arg(row->title, text));
+    value->setAccessibleName(titles_.at(figure)->text() + QLatin1Char(' ') + text);
 }

@@ -29,5 +29,6 @@ private:
     void showFigure(Figure figure, const QString &text);
 
     std::map<Figure, QLabel *> figures_;
+    std::map<Figure, QLabel *> titles_;
     FigureTable *histogramFigures_;
 };

@@ -20,9 +20,10 @@ PastGameWindow::PastGameWindow(optimal::OptimalTotals &optimalTotals, QWidget *p
     showOptimalTotals();
 }
 
-void PastGameWindow::showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended)
+void PastGameWindow::showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, qint64 number,
+                              const QString &ended)
 {
-    setWindowTitle(QStringLiteral("Pelin analyysi – %1").arg(ended));
+    setWindowTitle(QStringLiteral("Pelin analyysi – peli %1, päättyi %2").arg(number).arg(ended));
     analysis_->showAnalysis(solver, game, decisions);
 }
 

@@ -23,8 +23,9 @@ class PastGameWindow : public QWidget {
 public:
     explicit PastGameWindow(optimal::OptimalTotals &optimalTotals, QWidget *parent = nullptr);
 
-    // Shows the game that ended at the time given.
-    void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, const QString &ended);
+    // The game with its number in the list of past games, and when it ended.
+    void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, qint64 number,
+                  const QString &ended);
 
     // The size it opens at where the screen has room.
     QSize sizeHint() const override { return {580, 600}; }

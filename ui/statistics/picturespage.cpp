@@ -47,6 +47,10 @@ PicturesPage::PicturesPage(QWidget *parent) : QWidget(parent)
     nameSeriesChart(*luck_, {QStringLiteral("Tuuri peleittäin"), QStringLiteral("Tuuri"), QStringLiteral("Peli")},
                     QStringLiteral("Jokaisen pelin tuuri on Pelit-välilehden luettelossa, sarakkeessa Tuuri."));
 
+    totals_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä päättynyt."));
+    learning_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä analysoitu."));
+    luck_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä analysoitu."));
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(histogram_, 1);
     layout->addWidget(totals_, 1);
@@ -57,7 +61,7 @@ PicturesPage::PicturesPage(QWidget *parent) : QWidget(parent)
 void PicturesPage::showFigures(const history::Statistics &figures)
 {
     histogram_->showCounts(history::Statistics::BinWidth, figures.histogram);
-    totals_->showSeries(figures.totals, figures.totalsAverage);
-    learning_->showSeries(figures.givenAway, figures.givenAwayAverage);
-    luck_->showSeries(figures.luck, figures.luckAverage);
+    totals_->showSeries(figures.totals, figures.totalsAverage, figures.totalsGames);
+    learning_->showSeries(figures.givenAway, figures.givenAwayAverage, figures.givenAwayGames);
+    luck_->showSeries(figures.luck, figures.luckAverage, figures.luckGames);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -20,44 +21,50 @@ QPointF gamePoint(const QRectF &plot, const chartaxes::RoundScale &scale, double
     return {x, chartaxes::valueY(plot, scale, value)};
 }
 
-std::vector<QPointF> pointPerGame(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale,
-                                  const chartaxes::HorizontalRange &games)
+std::vector<QPointF> pointPerGame(const std::vector<double> &series, const std::vector<qint64> &numbers, const QRectF &plot,
+                                  const chartaxes::RoundScale &scale, const chartaxes::HorizontalRange &games)
 {
     std::vector<QPointF> points;
     points.reserve(series.size());
     for (std::size_t game = 0; game < series.size(); ++game)
-        points.push_back(gamePoint(plot, scale, games.x(plot, static_cast<double>(game + 1)), series[game]));
+        points.push_back(gamePoint(plot, scale, games.x(plot, static_cast<double>(numbers[game])), series[game]));
     return points;
 }
 
 // The lowest and the highest figure of each column's games, in the order
 // they were played: the line runs up and down the column between them.
-std::vector<QPointF> extremesPerColumn(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale,
-                                       std::size_t columns)
+std::vector<QPointF> extremesPerColumn(const std::vector<double> &series, const std::vector<qint64> &numbers, const QRectF &plot,
+                                       const chartaxes::RoundScale &scale, std::size_t columns)
 {
+    const double first = static_cast<double>(numbers.front());
+    const double span = static_cast<double>(numbers.back()) - first + 1;
+    const auto columnOf = [&](std::size_t game) {
+        return std::min(columns - 1, static_cast<std::size_t>((static_cast<double>(numbers[game]) - first) * static_cast<double>(columns) / span));
+    };
     std::vector<QPointF> points;
     points.reserve(2 * columns);
-    auto columnStart = series.begin();
-    for (std::size_t column = 0; column < columns; ++column) {
-        const auto columnEnd = series.begin() + static_cast<std::ptrdiff_t>((column + 1) * series.size() / columns);
-        const auto [lowest, highest] = std::minmax_element(columnStart, columnEnd);
-        const auto playedFirst = std::min(lowest, highest);
-        const auto playedLast = std::max(lowest, highest);
+    for (std::size_t start = 0; start < series.size();) {
+        const std::size_t column = columnOf(start);
+        std::size_t end = start + 1;
+        while (end < series.size() && columnOf(end) == column)
+            ++end;
+        const auto from = series.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto [lowest, highest] = std::minmax_element(from, series.begin() + static_cast<std::ptrdiff_t>(end));
         const double x = plot.left() + plot.width() * (static_cast<double>(column) + 0.5) / static_cast<double>(columns);
-        points.push_back(gamePoint(plot, scale, x, *playedFirst));
-        points.push_back(gamePoint(plot, scale, x, *playedLast));
-        columnStart = columnEnd;
+        points.push_back(gamePoint(plot, scale, x, *std::min(lowest, highest)));
+        points.push_back(gamePoint(plot, scale, x, *std::max(lowest, highest)));
+        start = end;
     }
     return points;
 }
 
-std::vector<QPointF> linePoints(const std::vector<double> &series, const QRectF &plot, const chartaxes::RoundScale &scale,
-                                const chartaxes::HorizontalRange &games)
+std::vector<QPointF> linePoints(const std::vector<double> &series, const std::vector<qint64> &numbers, const QRectF &plot,
+                                const chartaxes::RoundScale &scale, const chartaxes::HorizontalRange &games)
 {
     const auto columns = static_cast<std::size_t>(std::max(1.0, std::floor(plot.width())));
     if (series.size() <= columns)
-        return pointPerGame(series, plot, scale, games);
-    return extremesPerColumn(series, plot, scale, columns);
+        return pointPerGame(series, numbers, plot, scale, games);
+    return extremesPerColumn(series, numbers, plot, scale, columns);
 }
 
 } // namespace
@@ -66,10 +73,21 @@ SeriesChart::SeriesChart(QWidget *parent) : QWidget(parent)
 {
 }
 
-void SeriesChart::showSeries(std::vector<double> values, std::vector<double> average)
+void SeriesChart::showSeries(std::vector<double> values, std::vector<double> average, std::vector<qint64> numbers)
 {
     values_ = std::move(values);
     average_ = std::move(average);
+    numbers_ = std::move(numbers);
+    if (numbers_.size() != values_.size()) {
+        numbers_.resize(values_.size());
+        std::iota(numbers_.begin(), numbers_.end(), 1);
+    }
+    update();
+}
+
+void SeriesChart::setNothingYet(const QString &text)
+{
+    nothingYet_ = text;
     update();
 }
 
@@ -107,6 +125,11 @@ void SeriesChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
+    if (values_.empty() && !nothingYet_.isEmpty()) {
+        painter.setPen(colours.text);
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, texts_.title + QLatin1Char('\n') + nothingYet_);
+        return;
+    }
     const chartaxes::Key chartKey = key(colours);
     const chartaxes::RoundScale scale = valueScale();
     const chartaxes::ChartFrame frame = chartaxes::frameFor(*this, texts_, chartKey, scale);
@@ -115,8 +138,12 @@ void SeriesChart::paintEvent(QPaintEvent *)
         return;
     const chartaxes::HorizontalRange games = gameRange();
     chartaxes::paintHorizontalScale(painter, frame.plot, games, WholeGames, colours);
-    chartaxes::paintLine(painter, linePoints(values_, frame.plot, scale, games), chartaxes::Look::ThinLine, colours.faintFigure);
-    chartaxes::paintLine(painter, linePoints(average_, frame.plot, scale, games), chartaxes::Look::ThickLine, colours.figure);
+    if (values_.size() == 1) {
+        chartaxes::paintDot(painter, linePoints(values_, numbers_, frame.plot, scale, games).front(), colours.figure);
+        return;
+    }
+    chartaxes::paintLine(painter, linePoints(values_, numbers_, frame.plot, scale, games), chartaxes::Look::ThinLine, colours.faintFigure);
+    chartaxes::paintLine(painter, linePoints(average_, numbers_, frame.plot, scale, games), chartaxes::Look::ThickLine, colours.figure);
 }
 
 chartaxes::RoundScale SeriesChart::valueScale() const
@@ -134,8 +161,8 @@ chartaxes::RoundScale SeriesChart::valueScale() const
     return chartaxes::scaleFor(low, high, MostGridLines, FinestStep);
 }
 
-// The first game is game 1.
+// From the first game's number to the last's.
 chartaxes::HorizontalRange SeriesChart::gameRange() const
 {
-    return {1, static_cast<double>(values_.size())};
+    return {static_cast<double>(numbers_.front()), static_cast<double>(numbers_.back())};
 }

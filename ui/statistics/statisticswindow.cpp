@@ -59,7 +59,12 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
     tabs->addTab(scrolling(categories_), QStringLiteral("Lu&okat"));
     tabs->addTab(scrolling(pictures_), QStringLiteral("&Kuvat"));
     tabs->addTab(scrolling(games_), QStringLiteral("&Pelit"));
-    tabs->addTab(scrolling(tests_), QStringLiteral("Ta&sokoe"));
+    const int testsPage = tabs->addTab(scrolling(tests_), QStringLiteral("Ta&sokoe"));
+    // The fixed test's scores are the same whatever games are counted.
+    connect(tabs, &QTabWidget::currentChanged, this, [this, testsPage](int page) {
+        kindChoice_->setEnabled(page != testsPage);
+        kindLabel_->setEnabled(page != testsPage);
+    });
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(createKindChoice());
     layout->addWidget(reading_);
@@ -109,8 +114,8 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     kindChoice_->addItem(QStringLiteral("ilman neuvoja pelatuista peleistä"), QVariant::fromValue(history::GameKind::Unassisted));
     kindChoice_->addItem(QStringLiteral("neuvojen kanssa pelatuista peleistä"), QVariant::fromValue(history::GameKind::Assisted));
     kindChoice_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
-    auto *label = new QLabel(QStringLiteral("&Tilastot"), this);
-    label->setBuddy(kindChoice_);
+    kindLabel_ = new QLabel(QStringLiteral("&Tilastot"), this);
+    kindLabel_->setBuddy(kindChoice_);
     connect(kindChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {
         kind_ = kindChoice_->itemData(index).value<history::GameKind>();
         refreshGames();
@@ -120,7 +125,7 @@ QBoxLayout *StatisticsWindow::createKindChoice()
     reading_->setObjectName(QStringLiteral("LabelLuetaan"));
     reading_->hide();
     auto *row = new QHBoxLayout;
-    row->addWidget(label);
+    row->addWidget(kindLabel_);
     row->addWidget(kindChoice_);
     row->addStretch();
     return row;
@@ -290,7 +295,7 @@ void StatisticsWindow::showAnalysis(int row)
     }
     if (!pastGame_)
         pastGame_ = new PastGameWindow(table_.optimalTotals(), this);
-    pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record), games_->endedText(row));
+    pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record), games_->gameId(row), games_->endedText(row));
     if (!pastGame_->isVisible())
         sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this, {this}, sidewindows::Game::Stays);
     pastGame_->show();

@@ -97,6 +97,7 @@ private:
     history::HistoryReader *reader_;
     QTimer *readingShown_;
     QComboBox *kindChoice_ = nullptr;
+    QLabel *kindLabel_ = nullptr;
     history::GameKind kind_ = history::GameKind::Unassisted; // the games the figures count
     QLabel *reading_ = nullptr;
     QLabel *message_;

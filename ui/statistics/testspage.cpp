@@ -28,6 +28,7 @@ TestsPage::TestsPage(QWidget *parent) : QWidget(parent)
     const QString averageName = QStringLiteral("%1 kokeen liukuva keskiarvo").arg(TestsAveraged);
     testChart_->setTexts({QStringLiteral("Tasokokeen tulos kerroittain"), QStringLiteral("Annettu pois päätöstä kohden"), QStringLiteral("Koe")});
     testChart_->setLineNames(valueName, averageName);
+    testChart_->setNothingYet(QStringLiteral("Tasokoetta ei ole vielä tehty: aloita se Harjoitus-ikkunasta (F4)."));
     testChart_->setAccessibleName(QStringLiteral("Tasokokeen tulos kerroittain"));
     testChart_->setAccessibleDescription(QStringLiteral("Ohut viiva: %1; paksu viiva: %2. Jokaisen kokeen tulos on taulukossa kuvan alla.").arg(valueName, averageName));
     testScores_ = new FigureTable({QStringLiteral("Koe"), QStringLiteral("Tehty"), QStringLiteral("Annettu pois päätöstä kohden")}, 0, this);
