@@ -27,7 +27,6 @@ const QString PracticeKey = QStringLiteral("harjoitus");
 
 ProgramWindows::ProgramWindows(play::Program &program) : program_(program), game_(program)
 {
-    game_.installEventFilter(this);
     QObject::connect(&game_, &TFormYatzy::advisorAsked, &game_, [this] { toggle(advisor(), AdvisorKey); });
     QObject::connect(&game_, &TFormYatzy::statisticsAsked, &game_, [this] { toggle(statistics(), StatisticsKey); });
     QObject::connect(&game_, &TFormYatzy::practiceAsked, &game_, [this] { toggle(practice(), PracticeKey); });
@@ -128,27 +127,22 @@ void ProgramWindows::gameMovedAside(const QPoint &from)
     gameAside_ = game_.pos();
 }
 
+// Once the last side window has closed, the game goes back home; a game
+// that the player moved meanwhile (more than a fractional scale's rounding)
+// stays where it was put.
 void ProgramWindows::gameBackHome()
 {
-    if (!gameHome_)
+    if (!gameHome_ || std::ranges::any_of(sideWindows(), &QWidget::isVisible))
         return;
     const QPoint home = *std::exchange(gameHome_, std::nullopt);
-    const bool stillAside = game_.pos() == gameAside_;
-    const bool oneOpen = std::ranges::any_of(sideWindows(), &QWidget::isVisible);
-    if (stillAside && !oneOpen)
+    if ((game_.pos() - gameAside_).manhattanLength() <= 2)
         game_.move(home);
-    else if (oneOpen)
-        gameHome_ = home;
 }
 
-// The last side window closed: the game goes back home. A game the player
-// moved meanwhile stays where it was put.
 bool ProgramWindows::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && watched != &game_)
         gameBackHome();
-    else if (event->type() == QEvent::Move && watched == &game_ && gameHome_ && game_.pos() != gameAside_ && game_.isVisible())
-        gameHome_.reset();
     return QObject::eventFilter(watched, event);
 }
 
