@@ -140,7 +140,7 @@ void PracticeSession::finishTest()
     result.bestAnswers = static_cast<int>(std::ranges::count_if(testAnswers_, [](const history::PracticeAnswer &answer) {
         return optimal::asGoodAsTheBest(answer.cost);
     }));
-    testAnswers_.clear();
+    result.given = std::exchange(testAnswers_, {});
     testPosition_.reset();
     position_ = game::Game();
     emit testFinished(result);

@@ -49,6 +49,7 @@ public:
         int answers = 0;
         std::optional<history::TestScore> before; // the test before this one
         bool stored = false;                      // or waits to be
+        std::vector<history::PracticeAnswer> given; // the answers, in the test's order
     };
 
     PracticeSession(history::Recorder &recorder, optimal::SolverTable &table, QObject *parent = nullptr);

@@ -190,6 +190,15 @@ private:
     PracticeWindow *window_ = nullptr;
 };
 
+// The first row a position can record in.
+int firstOpenRow(const game::Game &at)
+{
+    int row = 0;
+    while (!at.sheet().canRecord(row))
+        ++row;
+    return row;
+}
+
 } // namespace
 
 class PracticeWindowTest : public QObject {
@@ -411,6 +420,8 @@ private slots:
         for (const practice::PracticePosition &position : positions) {
             QCOMPARE(practice.window()->shownPosition().record, position.record);
             QCOMPARE(practice.control<FigureTable>("TaulukkoValinnat")->rowCount(), 0);
+            // The last answer's row is not left for Enter to record in.
+            QCOMPARE(practice.sheet()->currentRow(), firstOpenRow(practice.at()));
             practice.answerByMouse(*position.best);
         }
         QVERIFY(!practice.window()->inTest());
@@ -436,6 +447,14 @@ private slots:
         QVERIFY(score > 0.5);
         QVERIFY2(practice.text("LabelTulos").contains(QStringLiteral("keskimäärin %1 pistettä").arg(choicedisplay::cost(score))),
                  qPrintable(practice.text("LabelTulos")));
+        // Each answer is listed with what it cost.
+        auto *given = practice.control<FigureTable>("TaulukkoKokeenVastaukset");
+        QVERIFY(given->isVisible());
+        QCOMPARE(given->rowCount(), practice::fixedtest::PositionCount);
+        double listed = 0.0;
+        for (int row = 0; row < given->rowCount(); ++row)
+            listed += given->value(row, 3).value_or(-1000);
+        QVERIFY(std::abs(listed / static_cast<double>(positions.size()) - score) < 1e-9);
         const QString file = historyFile(game);
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test = 2")).toInt(), 50);
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test = 0")).toInt(), 0);
@@ -509,6 +528,35 @@ private slots:
         }
         const double scale = picture.devicePixelRatio();
         QVERIFY2(dotPixels >= 2 * chartaxes::DotRadius * chartaxes::DotRadius * scale * scale, qPrintable(QString::number(dotPixels)));
+    }
+
+    // Breaking a test off asks first: going on keeps the test where it
+    // was, breaking off stores nothing of it, and practice goes on, where a
+    // best answer is told as such.
+    void aTestIsBrokenOffOnlyWhenThePlayerSaysSo()
+    {
+        GameWindow game;
+        Practice practice(game);
+        QVERIFY(practice.waitUntilReady());
+        auto *testButton = practice.control<QPushButton>("ButtonTasokoe");
+        QTest::mouseClick(testButton, Qt::LeftButton);
+        const std::vector<practice::PracticePosition> &positions = practice::fixedtest::positions();
+        practice.answerByMouse(*positions.front().best);
+
+        SeenBox asked;
+        game.answerNextDialog([&](QDialog *box) { asked = GameWindow::press(box, QStringLiteral("&Jatka koetta")); });
+        QTest::mouseClick(testButton, Qt::LeftButton);
+        QVERIFY2(asked.text.contains(QStringLiteral("Sen ainoa vastaus jää pois.")), qPrintable(asked.text));
+        QVERIFY(practice.window()->inTest());
+        QCOMPARE(practice.window()->shownPosition().record, positions[1].record);
+
+        game.answerNextDialog([](QDialog *box) { GameWindow::press(box, QStringLiteral("&Keskeytä")); });
+        QTest::mouseClick(testButton, Qt::LeftButton);
+        QVERIFY(!practice.window()->inTest());
+        QCOMPARE(peek(historyFile(game), QStringLiteral("SELECT COUNT(*) FROM practice")).toInt(), 0);
+
+        practice.answerByMouse(bestAnswer(*solver_, practice.at()));
+        QVERIFY2(practice.text("LabelTulos").startsWith(QStringLiteral("Valitsit parhaan: ")), qPrintable(practice.text("LabelTulos")));
     }
 
 private:

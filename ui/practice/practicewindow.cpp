@@ -13,6 +13,7 @@
 #include "ui/texts/choicedisplay.h"
 #include "ui/panels/dicepanel.h"
 #include "ui/panels/placement.h"
+#include "ui/tables/figuretable.h"
 #include "ui/tables/rankedchoices.h"
 #include "ui/panels/sheetview.h"
 #include "ui/panels/throwpanel.h"
@@ -22,6 +23,7 @@
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
@@ -58,13 +60,28 @@ QString answerText(const game::Game &at, const practice::Answer &answer)
     return choicedisplay::recordText(answer.row, recorded.sheet().value(answer.row));
 }
 
+// The first row the position can record in, where the sheet's cursor stands
+// at a new position.
+int firstOpenRow(const game::Game &at)
+{
+    for (int row = 0; row < game::RowCount; ++row) {
+        if (at.sheet().canRecord(row))
+            return row;
+    }
+    return 0;
+}
+
+enum TestAnswerColumn { TestNumberColumn, TestOwnColumn, TestBestColumn, TestCostColumn };
+
 } // namespace
 
 PracticeWindow::PracticeWindow(play::PracticeSession &session, optimal::SolverTable &table, QWidget *parent)
     : QWidget(parent, Qt::Window), session_(session), table_(table), source_(createText(this, "LabelLahde")),
       progress_(new QProgressBar(this)), sheet_(new SheetView(session.position().sheet(), this)), dice_(new DicePanel(this)), throws_(new ThrowPanel(this)),
       throwButton_(createButton(this, "ButtonHeita", QStringLiteral("&Heitä!"))), nextButton_(createButton(this, "ButtonSeuraava", QStringLiteral("&Seuraava"))),
-      verdict_(createText(this, "LabelTulos")), choices_(new RankedChoices(this)), status_(createText(this, "LabelTilanne")),
+      verdict_(createText(this, "LabelTulos")), choices_(new RankedChoices(this)),
+      testAnswers_(new FigureTable({QStringLiteral("Tilanne"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"), QStringLiteral("Hinta")}, 0, this)),
+      status_(createText(this, "LabelTilanne")),
       testButton_(createButton(this, "ButtonTasokoe", QStringLiteral("Aloita &tasokoe")))
 {
     setObjectName(QStringLiteral("PracticeWindow"));
@@ -99,6 +116,11 @@ void PracticeWindow::createLayout()
     progress_->setRange(0, 100);
     progress_->setAccessibleName(QStringLiteral("Parhaan pelin taulukkoa lasketaan"));
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
+    testAnswers_->setObjectName(QStringLiteral("TaulukkoKokeenVastaukset"));
+    testAnswers_->setAccessibleName(QStringLiteral("Tasokokeen vastaukset ja niiden hinta"));
+    testAnswers_->horizontalHeaderItem(TestCostColumn)->setData(Qt::InitialSortOrderRole, QVariant::fromValue(Qt::DescendingOrder));
+    testAnswers_->fitToWidth({TestOwnColumn, TestBestColumn});
+    testAnswers_->hide();
     throws_->leaveOutDifference();
     throwButton_->setAccessibleName(QStringLiteral("Heitä"));
     sheet_->setFixedWidth(placement::Window.width() - placement::RightSideWidth);
@@ -115,6 +137,7 @@ void PracticeWindow::createLayout()
     right->addLayout(buttons);
     right->addWidget(verdict_);
     right->addWidget(choices_, 1);
+    right->addWidget(testAnswers_, 1);
     auto *position = new QHBoxLayout;
     position->addWidget(sheet_);
     position->addLayout(right, 1);
@@ -192,6 +215,10 @@ void PracticeWindow::showPosition()
                           ? QStringLiteral("Pidä nopat, jotka haluat pitää, ja heitä – tai kirjaa heitto taulukkoon.")
                           : QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
     choices_->clearChoices();
+    choices_->show();
+    testAnswers_->hide();
+    // Nothing of the last answer is left selected for Enter to record in.
+    sheet_->setCurrentCell(1, firstOpenRow(position));
     throwButton_->setEnabled(position.throwsMade() < game::Game::MaxThrows);
     nextButton_->setEnabled(false);
     showStatus();
@@ -254,7 +281,7 @@ void PracticeWindow::reveal(const optimal::Decision &decision)
 
     const QString own = answerText(position, given);
     QString text = optimal::asGoodAsTheBest(decision.cost())
-                       ? QStringLiteral("Paras valinta: %1, odotettu loppusumma %2.").arg(own, choicedisplay::points(decision.chosenTotal))
+                       ? QStringLiteral("Valitsit parhaan: %1, odotettu loppusumma %2.").arg(own, choicedisplay::points(decision.chosenTotal))
                        : QStringLiteral("Valintasi %1 maksoi %2 pistettä. Paras: %3, odotettu loppusumma %4.")
                              .arg(own, choicedisplay::cost(decision.cost()), choicedisplay::choiceText(decision.best), choicedisplay::points(decision.bestTotal));
     if (const practice::PracticePosition &current = session_.current(); current.played)
@@ -273,12 +300,27 @@ void PracticeWindow::ButtonSeuraavaClick()
     session_.next();
 }
 
+// A test broken off leaves nothing: the player is asked first.
 void PracticeWindow::ButtonTasokoeClick()
 {
-    if (session_.testPosition())
-        session_.breakOffTest();
-    else
+    if (!session_.testPosition()) {
         session_.startTest();
+        return;
+    }
+    const int answers = session_.testAnswers();
+    const QString lost = answers == 0   ? QString()
+                         : answers == 1 ? QStringLiteral(" Sen ainoa vastaus jää pois.")
+                                        : QStringLiteral(" Sen %1 vastausta jää pois.").arg(answers);
+    QMessageBox box(QMessageBox::Question, windowTitle(), QStringLiteral("Keskeytetäänkö tasokoe?%1 Keskeytettyä koetta ei tallenneta.").arg(lost),
+                    QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("KeskeytaKysymys"));
+    QPushButton *breakOff = box.addButton(QStringLiteral("&Keskeytä"), QMessageBox::DestructiveRole);
+    QPushButton *goOn = box.addButton(QStringLiteral("&Jatka koetta"), QMessageBox::RejectRole);
+    box.setDefaultButton(goOn);
+    box.setEscapeButton(goOn);
+    box.exec();
+    if (box.clickedButton() == breakOff)
+        session_.breakOffTest();
 }
 
 void PracticeWindow::showTestResult(const play::PracticeSession::TestResult &result)
@@ -302,8 +344,33 @@ void PracticeWindow::showTestResult(const play::PracticeSession::TestResult &res
                                                     "pelihistoriaan voi kirjoittaa, ja tulokset näkyvät sitten tilastoissa (F3)."));
     verdict_->setText(text);
     choices_->clearChoices();
+    choices_->hide();
+    showTestAnswers(result.given);
     throwButton_->setEnabled(false);
     nextButton_->setEnabled(true);
     nextButton_->setFocus();
     showStatus();
+}
+
+// Each of the test's answers beside the best, with what it cost; sorted by
+// the cost, the costliest first.
+void PracticeWindow::showTestAnswers(const std::vector<history::PracticeAnswer> &given)
+{
+    const std::vector<practice::PracticePosition> &positions = practice::fixedtest::positions();
+    testAnswers_->setSortingEnabled(false);
+    testAnswers_->clearContents();
+    testAnswers_->setRowCount(static_cast<int>(std::min(given.size(), positions.size())));
+    for (int row = 0; row < testAnswers_->rowCount(); ++row) {
+        const practice::PracticePosition &position = positions[static_cast<std::size_t>(row)];
+        const game::Game at = *practice::gameAt(position.record);
+        const history::PracticeAnswer &answer = given[static_cast<std::size_t>(row)];
+        testAnswers_->setFigure(row, TestNumberColumn, QString::number(row + 1), row + 1);
+        testAnswers_->setWords(row, TestOwnColumn, answerText(at, answer.answer));
+        testAnswers_->setWords(row, TestBestColumn, position.best ? answerText(at, *position.best) : QString());
+        testAnswers_->setFigure(row, TestCostColumn, choicedisplay::cost(answer.cost), answer.cost);
+    }
+    testAnswers_->setSortingEnabled(true);
+    testAnswers_->sortItems(TestNumberColumn);
+    testAnswers_->fitColumns();
+    testAnswers_->show();
 }

@@ -10,6 +10,7 @@ class DicePanel;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class FigureTable;
 class RankedChoices;
 class SheetView;
 class ThrowPanel;
@@ -62,6 +63,7 @@ private:
     void showPosition();
     void reveal(const optimal::Decision &decision);
     void showTestResult(const play::PracticeSession::TestResult &result);
+    void showTestAnswers(const std::vector<history::PracticeAnswer> &given);
     void showStatus();
     QString sourceText() const;
 
@@ -77,6 +79,7 @@ private:
     QPushButton *nextButton_;
     QLabel *verdict_;
     RankedChoices *choices_;
+    FigureTable *testAnswers_; // a test's answers, once it is done
     QLabel *status_;
     QPushButton *testButton_;
 };
