@@ -28,12 +28,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QHeaderView>
 #include <QScreen>
 #include <QSet>
@@ -557,6 +559,11 @@ private slots:
             QCOMPARE(files->labelText(QFileDialog::FileName), QStringLiteral("Tiedosto&nimi:"));
             QCOMPARE(files->labelText(QFileDialog::Accept), QStringLiteral("&Tallenna"));
             QCOMPARE(QLocale().monthName(12, QLocale::ShortFormat), QStringLiteral("jouluk."));
+            // It lists a folder as a folder, in Finnish too, and opens in the
+            // documents folder, or the home folder where there is none.
+            QCOMPARE(files->iconProvider()->type(QFileInfo(QDir::homePath())), QStringLiteral("Kansio"));
+            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+            QCOMPARE(files->directory().absolutePath(), QDir(documents).exists() ? QDir(documents).absolutePath() : QDir::home().absolutePath());
             files->selectFile(exported);
             QMetaObject::invokeMethod(files, "accept");
         });

@@ -9,6 +9,7 @@
 #include "pastgamewindow.h"
 #include "picturespage.h"
 #include "platform/application.h"
+#include "platform/savefiledialog.h"
 #include "solver/analysis.h"
 #include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -312,8 +312,7 @@ void StatisticsWindow::exportGames()
         QMessageBox::warning(this, title, history_.problem());
         return;
     }
-    const QString file = QFileDialog::getSaveFileName(this, QStringLiteral("Vie pelit CSV-tiedostoksi"), QStringLiteral("silmuri-pelit.csv"),
-                                                      QStringLiteral("CSV-tiedostot (*.csv)"));
+    const QString file = askFileToSave(this, QStringLiteral("Vie pelit CSV-tiedostoksi"), QStringLiteral("silmuri-pelit.csv"), QStringLiteral("CSV-tiedostot (*.csv)"));
     if (file.isEmpty())
         return;
     games_->showExportState(QStringLiteral("Viedään pelejä tiedostoon %1…").arg(QDir::toNativeSeparators(file)));
