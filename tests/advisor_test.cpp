@@ -448,8 +448,7 @@ private slots:
         QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("Päätökset ja niiden hinta"));
         QAccessibleTableInterface *cells = reader->tableInterface();
         QCOMPARE(cells->rowCount(), 16);
-        // A narrow window puts the header's words on lines of their own.
-        QCOMPARE(cells->columnDescription(AfterTotal).simplified(), QStringLiteral("Odotettu loppusumma"));
+        QCOMPARE(cells->columnDescription(AfterTotal), QStringLiteral("Odotettu loppusumma"));
         for (int row = 0; row < cells->rowCount(); ++row)
             QCOMPARE(cells->cellAt(row, AfterTotal)->text(QAccessible::Name), points(chart->totals()[static_cast<std::size_t>(row)]));
         const QString chartName = QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description);

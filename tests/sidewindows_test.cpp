@@ -116,29 +116,30 @@ QString cutOnPage(QWidget *window)
         if (seen.boundingRect().left() > 0 || seen.boundingRect().right() < std::min(label->width(), label->sizeHint().width()) - 1)
             return QStringLiteral("%1 \"%2\" lies partly out of view").arg(label->objectName(), label->text());
     }
-    for (const FigureTable *table : window->findChildren<FigureTable *>()) {
-        if (!table->isVisibleTo(window) || table->visibleRegion().isEmpty())
+    for (const QTableView *table : window->findChildren<QTableView *>()) {
+        const QAbstractItemModel *model = table->model();
+        if (!table->isVisibleTo(window) || table->visibleRegion().isEmpty() || model->rowCount() == 0)
             continue;
         if (table->horizontalScrollBar()->value() != 0)
             return QStringLiteral("%1 is scrolled sideways").arg(table->objectName());
-        for (int column = 0; column < table->columnCount(); ++column) {
-            if (table->isColumnHidden(column) || table->rowCount() == 0)
-                continue;
-            const QTableWidgetItem *first = table->item(0, column);
-            if (!first || !(first->textAlignment() & Qt::AlignRight))
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const Qt::Alignment alignment(model->index(0, column).data(Qt::TextAlignmentRole).toInt());
+            if (table->isColumnHidden(column) || !(alignment & Qt::AlignRight))
                 continue; // words, which may be elided
-            const QString header = table->horizontalHeaderItem(column)->text();
+            const QString header = model->headerData(column, Qt::Horizontal).toString();
             // The item delegate's margin on each side of a cell's text.
             const int margins = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
-            for (int row = 0; row < table->rowCount(); ++row) {
-                const QTableWidgetItem *cell = table->item(row, column);
-                if (cell && table->fontMetrics().horizontalAdvance(cell->text()) + margins > table->columnWidth(column))
-                    return QStringLiteral("%1: the figure %2 of %3 is cut").arg(table->objectName(), cell->text(), header);
+            for (int row = 0; row < model->rowCount(); ++row) {
+                const QModelIndex cell = model->index(row, column);
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+                if (metrics.horizontalAdvance(cell.data().toString()) + margins > table->columnWidth(column))
+                    return QStringLiteral("%1: the figure %2 of %3 is cut").arg(table->objectName(), cell.data().toString(), header);
             }
             const int right = table->horizontalHeader()->sectionViewportPosition(column) + table->columnWidth(column);
             if (right > table->viewport()->width()) {
                 QStringList widths;
-                for (int each = 0; each < table->columnCount(); ++each)
+                for (int each = 0; each < model->columnCount(); ++each)
                     widths << (table->isColumnHidden(each) ? QStringLiteral("-") : QString::number(table->columnWidth(each)));
                 return QStringLiteral("%1: %2 is out of view (columns %3 in a view %4 wide)")
                     .arg(table->objectName(), header, widths.join(QLatin1Char(' ')))

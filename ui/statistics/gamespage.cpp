@@ -3,6 +3,7 @@
 #include "gamespage.h"
 
 #include "pastgamesmodel.h"
+#include "ui/tables/columnfit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,10 +23,10 @@ GamesPage::GamesPage(QWidget *parent) : QWidget(parent)
     gameList_->setSelectionMode(QAbstractItemView::SingleSelection);
     gameList_->setTabKeyNavigation(false);
     gameList_->verticalHeader()->hide();
-    // Each column as wide as its header and figures; a narrow window
-    // scrolls the list rather than cut them.
-    gameList_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    gameList_->horizontalHeader()->setStretchLastSection(true);
+    // The figures stay whole in a narrow window: the time the game ended is
+    // elided, whether it was assisted and then the points it gave away in
+    // all give way.
+    new ColumnFit(*gameList_, {PastGamesModel::EndedColumn}, {PastGamesModel::GivenAwayColumn, PastGamesModel::AssistedColumn});
     analysisButton_ = new QPushButton(QStringLiteral("&Näytä analyysi"), this);
     analysisButton_->setObjectName(QStringLiteral("ButtonAnalyysi"));
     analysisButton_->setEnabled(false);
@@ -37,14 +38,16 @@ GamesPage::GamesPage(QWidget *parent) : QWidget(parent)
     connect(exportButton, &QPushButton::clicked, this, &GamesPage::exportAsked);
     exportState_ = new QLabel(this);
     exportState_->setObjectName(QStringLiteral("LabelVienti"));
+    exportState_->setWordWrap(true);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(analysisButton_);
     buttons->addWidget(exportButton);
-    buttons->addWidget(exportState_, 1);
+    buttons->addStretch(1);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(gameList_, 1);
     layout->addLayout(buttons);
+    layout->addWidget(exportState_);
 }
 
 QSqlError GamesPage::showGames(const QSqlDatabase &database, history::GameKind kind, const std::vector<qint64> &leftOut)

@@ -7,6 +7,8 @@
 
 #include <QTableWidget>
 
+class ColumnFit;
+
 #include <optional>
 #include <vector>
 
@@ -15,15 +17,8 @@
 // a hold is shown, and figures right-aligned. A screen reader reads it cell
 // by cell. The arrows walk it and Tab leaves it. Sorted by a column of
 // figures, it sorts them by their values.
-//
 // Fitted to its width, its columns of words share the room that the figures
-// leave, their words elided on one line (whole in their tooltip). Where the
-// headers do not fit on one line, each header's words go on lines of their
-// own; where the words would still have less than their least width, the
-// columns of figures named as droppable are hidden, the last named first,
-// and come back when the room does; then the headers are clipped to their
-// figures, and the words have what is left. Figures are never cut: a table
-// too narrow for them even so scrolls.
+// leave (see ColumnFit); words and headers are whole in their tooltips.
 class FigureTable : public QTableWidget {
     Q_OBJECT
 
@@ -39,7 +34,7 @@ public:
     void setDice(int row, int column, const game::Faces &faces, const game::PerDie<bool> &held);
     QString text(int row, int column) const;
 
-    // Fits the columns to the table's width from now on, as above.
+    // Fits the columns to the table's width from now on.
     void fitToWidth(std::vector<int> wordsColumns, std::vector<int> droppable = {});
     // The columns fitted to their words and figures again: after the
     // table's cells changed.
@@ -48,21 +43,9 @@ public:
     // given.
     std::optional<double> value(int row, int column) const;
 
-protected:
-    bool viewportEvent(QEvent *event) override;
-
 private:
     QTableWidgetItem *setCell(int row, int column, const QString &text, Qt::Alignment alignment);
-    int leastWordsWidth(int column) const;
-    int figuresWidth(int column) const;
-    int headerWidth(int column) const;
-    int widthOf(const std::vector<int> &columns, bool withHeaders) const;
-    void setHeaderLines(bool wordPerLine);
-
-    std::vector<int> wordsColumns_;
-    std::vector<int> droppable_;
-    QStringList headers_;
-    bool fitting_ = false; // a fitting to the viewport's new width is due
+    ColumnFit *fit_ = nullptr;
     int dieSize_;
     DiePictures pictures_;
 };

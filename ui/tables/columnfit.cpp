@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "columnfit.h"
+
+#include "wordsperlineheader.h"
+
+#include <QEvent>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <numeric>
+
+ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth)
+    : QObject(&table), table_(table), header_(new WordsPerLineHeader(&table)), wordsColumns_(std::move(wordsColumns)),
+      droppable_(std::move(droppable)), iconWidth_(iconWidth)
+{
+    table.setHorizontalHeader(header_);
+    table.setWordWrap(false);
+    table.setTextElideMode(Qt::ElideRight);
+    header_->setStretchLastSection(false);
+    table.viewport()->installEventFilter(this);
+    QAbstractItemModel *model = table.model();
+    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::fitSoon);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::fitSoon);
+    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::fitSoon);
+    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::fitSoon);
+    fit();
+}
+
+bool ColumnFit::isWords(int column) const
+{
+    return std::ranges::find(wordsColumns_, column) != wordsColumns_.end();
+}
+
+// A column of words keeps its icon and a few letters, or its header's first
+// word.
+int ColumnFit::leastWordsWidth(int column) const
+{
+    const int letter = table_.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    const QString header = table_.model()->headerData(column, Qt::Horizontal).toString();
+    return std::max(iconWidth_ + 4 * letter, table_.fontMetrics().horizontalAdvance(header.section(QLatin1Char(' '), 0, 0)) + 2 * letter);
+}
+
+// The widest figure of the column's rows at hand, in its font, with the
+// margins that a cell keeps beside its text. (The view's own size hint
+// measures only the rows in view, and none before the table is laid out.)
+int ColumnFit::figuresWidth(int column) const
+{
+    const QAbstractItemModel &model = *table_.model();
+    const int margins = 2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1);
+    int widest = 0;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex cell = model.index(row, column);
+        const QString text = model.data(cell).toString();
+        if (text.isEmpty())
+            continue;
+        const QVariant font = model.data(cell, Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table_.font());
+        widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
+    }
+    return widest;
+}
+
+// With the headers whole, a word a line or on one line, or not; a column
+// without figures yet has nothing to cut but its header. No column is
+// narrower than the header lets a section be.
+int ColumnFit::widthOf(const std::vector<int> &columns, Headers headers) const
+{
+    return std::accumulate(columns.begin(), columns.end(), 0, [&](int sum, int column) {
+        const int figures = figuresWidth(column);
+        const int header = header_->contentsSize(column, headers != Headers::OnOneLine).width();
+        const int width = headers != Headers::Clipped || figures == 0 ? std::max(figures, header) : figures;
+        return sum + std::max(width, header_->minimumSectionSize());
+    });
+}
+
+void ColumnFit::fit()
+{
+    const int room = table_.viewport()->width();
+    int least = 0;
+    for (const int column : wordsColumns_)
+        least += leastWordsWidth(column);
+    std::vector<int> shown;
+    for (int column = 0; column < table_.model()->columnCount(); ++column) {
+        if (!isWords(column))
+            shown.push_back(column);
+    }
+    const auto fits = [&](Headers headers) { return widthOf(shown, headers) + least <= room; };
+    Headers headers = fits(Headers::OnOneLine) ? Headers::OnOneLine : Headers::WordPerLine;
+    for (auto dropped = droppable_.rbegin(); !fits(headers) && dropped != droppable_.rend(); ++dropped)
+        std::erase(shown, *dropped);
+    if (!fits(headers))
+        headers = Headers::Clipped;
+    header_->setWordPerLine(headers != Headers::OnOneLine);
+
+    for (int column = 0; column < table_.model()->columnCount(); ++column) {
+        const bool isShown = isWords(column) || std::ranges::find(shown, column) != shown.end();
+        table_.setColumnHidden(column, !isShown);
+        if (isShown && !isWords(column))
+            table_.setColumnWidth(column, widthOf({column}, headers));
+    }
+    // The words share what is left: their least where the room allows, less
+    // where the figures would be cut, down to a few letters.
+    const int left = room - widthOf(shown, headers);
+    const int count = static_cast<int>(wordsColumns_.size());
+    const int fewLetters = 3 * table_.fontMetrics().horizontalAdvance(QLatin1Char('x'));
+    for (const int column : wordsColumns_)
+        table_.setColumnWidth(column, std::max(fewLetters, left >= least ? std::max(leastWordsWidth(column), left / count) : left / count));
+}
+
+// A vertical scroll bar that comes or goes changes the viewport's width.
+bool ColumnFit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == table_.viewport() && event->type() == QEvent::Resize)
+        fitSoon();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnFit::fitSoon()
+{
+    if (due_)
+        return;
+    due_ = true;
+    QTimer::singleShot(0, this, [this] {
+        due_ = false;
+        fit();
+    });
+}
