@@ -5,6 +5,7 @@
 #include "game/recordtext.h"
 #include "gamecolumns.h"
 #include "practice/fixedtest.h"
+#include "solver/analysis.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -97,6 +98,7 @@ public:
         sound_ = sound_ && answer;
         if (answer) {
             cost_ += answer->cost;
+            best_ += optimal::asGoodAsTheBest(answer->cost) ? 1 : 0;
             last_ = std::max(last_, answer->answeredAt);
         }
     }
@@ -105,11 +107,12 @@ public:
     {
         if (!sound_ || answers_ != practice::fixedtest::PositionCount)
             return std::nullopt;
-        return TestScore{last_, cost_ / answers_};
+        return TestScore{last_, cost_ / answers_, best_};
     }
 
 private:
     int answers_ = 0;
+    int best_ = 0;
     bool sound_ = true;
     double cost_ = 0.0;
     QDateTime last_;

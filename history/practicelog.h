@@ -40,6 +40,7 @@ struct PracticeAnswer {
 struct TestScore {
     QDateTime takenAt; // its last answer, UTC
     double givenAwayPerDecision = 0.0;
+    int bestAnswers = 0; // as good as the best, of the test's positions
 };
 
 // The practice's answers, in the history's database beside the games (the

@@ -467,6 +467,13 @@ private slots:
         QTRY_COMPARE(scores->rowCount(), 2);
         QCOMPARE(scores->text(0, 2), choicedisplay::points(0.0));
         QCOMPARE(scores->text(1, 2), choicedisplay::points(score));
+        // How many answers were the best, of the test's positions.
+        const int PositionCount = practice::fixedtest::PositionCount;
+        QCOMPARE(scores->text(0, 3), QStringLiteral("%1/%1").arg(PositionCount));
+        int best = 0;
+        for (int row = 0; row < given->rowCount(); ++row)
+            best += optimal::asGoodAsTheBest(given->value(row, 3).value_or(-1)) ? 1 : 0;
+        QCOMPARE(scores->text(1, 3), QStringLiteral("%1/%2").arg(best).arg(PositionCount));
     }
 
     // A test whose answers another program's lock keeps out is not told

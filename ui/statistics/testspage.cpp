@@ -31,7 +31,8 @@ TestsPage::TestsPage(QWidget *parent) : QWidget(parent)
     testChart_->setNothingYet(QStringLiteral("Tasokoetta ei ole vielä tehty: aloita se Harjoitus-ikkunasta (F4)."));
     testChart_->setAccessibleName(QStringLiteral("Tasokokeen tulos kerroittain"));
     testChart_->setAccessibleDescription(QStringLiteral("Ohut viiva: %1; paksu viiva: %2. Jokaisen kokeen tulos on taulukossa kuvan alla.").arg(valueName, averageName));
-    testScores_ = new FigureTable({QStringLiteral("Koe"), QStringLiteral("Tehty"), QStringLiteral("Annettu pois päätöstä kohden")}, 0, this);
+    testScores_ = new FigureTable({QStringLiteral("Koe"), QStringLiteral("Tehty"), QStringLiteral("Annettu pois päätöstä kohden"), QStringLiteral("Parhaita valintoja")},
+                                  0, this);
     testScores_->setObjectName(QStringLiteral("TaulukkoTasokoe"));
     testScores_->setAccessibleName(QStringLiteral("Tasokokeiden tulokset, ensimmäinen ensin"));
     testScores_->fitToWidth({1});
@@ -51,6 +52,7 @@ void TestsPage::showScores(const std::vector<history::TestScore> &scores)
         testScores_->setFigure(row, 0, QString::number(row + 1), row + 1);
         testScores_->setWords(row, 1, QLocale().toString(score.takenAt.toLocalTime(), QLocale::ShortFormat));
         testScores_->setFigure(row, 2, choicedisplay::points(score.givenAwayPerDecision), score.givenAwayPerDecision);
+        testScores_->setFigure(row, 3, QStringLiteral("%1/%2").arg(score.bestAnswers).arg(practice::fixedtest::PositionCount), score.bestAnswers);
         values.push_back(score.givenAwayPerDecision);
     }
     testScores_->fitColumns();
