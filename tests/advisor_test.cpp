@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
@@ -198,8 +199,13 @@ private slots:
         QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 (valintasi)"));
         QVERIFY(label(advisor, "LabelOmaValinta") != holdingSix);
 
+        // The list scrolled down to the worst choices: the next throw's
+        // choices start from the best again.
+        choices->scrollToBottom();
+        QTRY_VERIFY(choices->verticalScrollBar()->value() > 0);
         game.throwDice({6, 6, 6});
         QCOMPARE(game.engine().throwsMade(), 2);
+        QCOMPARE(choices->verticalScrollBar()->value(), 0);
         QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 (valintasi)"));
         QVERIFY(label(advisor, "LabelOdotettu").endsWith(text(choices, 0, Total)));
 
