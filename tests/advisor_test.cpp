@@ -190,10 +190,15 @@ private slots:
         for (int row = 1; row < choices->rowCount(); ++row)
             QVERIFY(number(text(choices, row, Total)) <= number(text(choices, row - 1, Total)));
         QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("heitä kaikki uudelleen (valintasi)"));
+        // The player's own choice is named, with its figures in words.
+        QVERIFY2(label(advisor, "LabelOmaValinta").startsWith(QStringLiteral("Valinnallasi (heitä kaikki uudelleen) odotettu loppusumma on ")),
+                 qPrintable(label(advisor, "LabelOmaValinta")));
+        QVERIFY(label(advisor, "LabelOmaValinta").contains(QStringLiteral(", bonuksen todennäköisyys ")));
 
         game.clickDie(5);
         QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 6 (valintasi)"));
         const QString holdingSix = label(advisor, "LabelOmaValinta");
+        QVERIFY(holdingSix.startsWith(QStringLiteral("Valinnallasi (pidä 6) ")));
         QVERIFY(holdingSix.contains(text(choices, ownRow(choices), Total)));
         game.clickDie(4);
         QCOMPARE(text(choices, ownRow(choices), Choice), QStringLiteral("pidä 4 6 (valintasi)"));
@@ -386,7 +391,8 @@ private slots:
         QCOMPARE(text(decisions, 15, AfterBonusChance), game.engine().sheet().bonusReached() ? QStringLiteral("100,0\u00a0%") : QStringLiteral("0,0\u00a0%"));
 
         // Five ones in the first throw: Yatzy's 50 against the ones' 5.
-        QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("kirjaa Ykköset (5)"));
+        // The player's choice as done, the best as advice.
+        QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("kirjasit Ykköset (5)"));
         QCOMPARE(text(decisions, 1, Best), QStringLiteral("kirjaa Yatzy (50)"));
         const double best = 50 + solver->valueOf(filledWith({Yatzy}), 0);
         const double chosen = 5 + solver->valueOf(filledWith({Ones}), 5);
@@ -415,7 +421,8 @@ private slots:
 
         // The total is the start's expected total, plus the luck of the
         // dice, less the points given away.
-        const QRegularExpressionMatch parts = QRegularExpression(QStringLiteral("Tuuri ([+−±][0-9 ,]+) · pelitaito ([+−±][0-9 ,]+) ")).match(summary);
+        QVERIFY2(summary.endsWith(QStringLiteral("+ tuuri + päätökset = loppusumma)")), qPrintable(summary));
+        const QRegularExpressionMatch parts = QRegularExpression(QStringLiteral("Tuuri ([+−±][0-9 ,]+) · päätökset ([+−±][0-9 ,]+) ")).match(summary);
         QVERIFY2(parts.hasMatch(), qPrintable(summary));
         const auto signedNumber = [](QString text) { return number(text.replace(QStringLiteral("−"), QStringLiteral("-")).remove(QStringLiteral("±")).remove(QLatin1Char('+'))); };
         const double luck = signedNumber(parts.captured(1));
@@ -479,7 +486,7 @@ private slots:
         QVERIFY(!decisions->isHidden());
         QCOMPARE(decisions->rowCount(), 2);
         QCOMPARE(text(decisions, 1, Throw), QStringLiteral("1"));
-        QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("pidä 6 6"));
+        QCOMPARE(text(decisions, 1, OwnChoice), QStringLiteral("pidit 6 6"));
         QCOMPARE(text(decisions, 1, Best), QStringLiteral("pidä 6 6 6"));
         // The best hold has its dice drawn, as the player's has.
         QVERIFY(!decisions->item(1, Best)->icon().isNull());

@@ -33,6 +33,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -167,7 +168,7 @@ public:
     void answerByKeys(const practice::Answer &answer)
     {
         if (!answer.held) {
-            if (QApplication::focusWidget() != sheet())
+            if (window_->focusWidget() != sheet())
                 key(Qt::Key_Backtab);
             for (int step = 0; step < game::RowCount && sheet()->currentRow() != answer.row; ++step)
                 key(sheet()->currentRow() < answer.row ? Qt::Key_Down : Qt::Key_Up);
@@ -181,7 +182,17 @@ public:
         key(Qt::Key_Space);
     }
 
-    void key(Qt::Key key) const { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_, key); }
+    // A key to the practice's focus; on a real display, where the window
+    // manager may hand the focus back to the game's window late, the
+    // practice is made the active window first, for its shortcuts.
+    void key(Qt::Key key) const
+    {
+        if (!window_->isActiveWindow()) {
+            window_->activateWindow();
+            QTest::qWaitForWindowActive(window_);
+        }
+        QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_, key);
+    }
     // The next position: Enter on the button that has the focus.
     void next() const { key(Qt::Key_Return); }
 
@@ -337,6 +348,7 @@ private slots:
             QVERIFY(own->cost >= practice::Repetition::WellAnswered);
             shown.push_back(practice.window()->shownPosition().record);
             practice.answerByKeys(answerOf(own->made));
+            QVERIFY(practice.control<QPushButton>("ButtonSeuraava")->isEnabled());
             practice.next();
             shown.push_back(practice.window()->shownPosition().record);
             practice.answerByMouse(bestAnswer(*solver_, practice.at()));
@@ -348,13 +360,21 @@ private slots:
         // second, answered well, after the first gap; new ones between.
         const std::size_t firstAgain = 0 + practice::Repetition::BadGap + 1;
         const std::size_t secondAgain = 1 + practice::Repetition::FirstGap + 1;
+        std::map<std::size_t, QString> sources;
         while (shown.size() <= std::max(firstAgain, secondAgain)) {
+            sources[shown.size()] = practice.text("LabelLahde");
             shown.push_back(practice.window()->shownPosition().record);
             practice.answerByMouse(bestAnswer(*solver_, practice.at()));
             practice.next();
         }
-        QCOMPARE(shown.at(firstAgain), shown.at(0));
+        QStringList told;
+        for (const auto &[at, source] : sources)
+            told << QStringLiteral("%1: %2").arg(at).arg(source);
+        QVERIFY2(shown.at(firstAgain) == shown.at(0), qPrintable(told.join(QStringLiteral("; "))));
         QCOMPARE(shown.at(secondAgain), shown.at(1));
+        // A position back says how it was answered last.
+        QVERIFY2(sources[firstAgain].startsWith(QStringLiteral("Kertaus: viimeksi valintasi maksoi ")), qPrintable(sources[firstAgain]));
+        QCOMPARE(sources[secondAgain], QStringLiteral("Kertaus: viimeksi valitsit parhaan."));
         QCOMPARE(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size() - 2);
     }
 

@@ -158,7 +158,7 @@ void AdvisorWindow::askForAdvice()
     asking_ = true;
     const QMessageBox::StandardButton answer = QMessageBox::question(
         this, windowTitle(),
-        QStringLiteral("Kun neuvot näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle.\n\nNäytetäänkö neuvot tässä pelissä?"),
+        QStringLiteral("Kun neuvoja näytetään, peli on avustettu eikä sitä tarjota parhaiden listalle.\n\nNäytetäänkö neuvot tässä pelissä?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     asking_ = false;
     if (answer == QMessageBox::Yes)

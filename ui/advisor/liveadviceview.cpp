@@ -73,7 +73,7 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
     const double ownCost = ranked.front().total - own.total;
     const QString verdict = optimal::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
                                                                      : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
-    ownChoice_->setText(QStringLiteral("Pitämilläsi nopilla odotettu loppusumma on %1 (hajonta %2, bonus %3), ja valinta %4.")
-                            .arg(choicedisplay::points(own.total), choicedisplay::spread(own.choice.risk.standardDeviation),
-                                 choicedisplay::chance(own.choice.risk.bonusChance), verdict));
+    ownChoice_->setText(QStringLiteral("Valinnallasi (%1) odotettu loppusumma on %2 (hajonta %3, bonuksen todennäköisyys %4), ja valinta %5.")
+                            .arg(choicedisplay::choiceText(own.choice), choicedisplay::points(own.total),
+                                 choicedisplay::spread(own.choice.risk.standardDeviation), choicedisplay::chance(own.choice.risk.bonusChance), verdict));
 }

@@ -24,11 +24,12 @@ constexpr int DieSize = 14;
 
 enum Column { NumberColumn, ThrowColumn, ChoiceColumn, BestColumn, CostColumn, MarkColumn, TotalColumn, SpreadColumn, BonusColumn };
 
+// What the player did, as done.
 QString ownChoiceText(const optimal::Decision &decision)
 {
     if (decision.kind == optimal::Decision::Kind::Hold)
-        return choicedisplay::keepText(optimal::heldFaces(decision.faces, decision.held));
-    return choicedisplay::recordText(decision.row, game::sheetRow(decision.row).score(decision.faces));
+        return choicedisplay::keptText(optimal::heldFaces(decision.faces, decision.held));
+    return choicedisplay::recordedText(decision.row, game::sheetRow(decision.row).score(decision.faces));
 }
 
 // The words of the chart's points, for its tooltips and a screen reader.
@@ -37,7 +38,7 @@ QString startText(const QString &total)
     return QStringLiteral("Pelin alku: odotettu loppusumma %1").arg(total);
 }
 
-// "Päätös 5: heitto toi +3,2; pidä 6 6 – hinta 1,88 (kalleimmista 1.),
+// "Päätös 5: heitto toi +3,2; pidit 6 6 – hinta 1,88 (kalleimmista 1.),
 // odotettu loppusumma 231,40"
 QString decisionText(int number, const QString &luck, const QString &choice, const QString &cost, const QString &rank, const QString &total)
 {
@@ -45,21 +46,23 @@ QString decisionText(int number, const QString &luck, const QString &choice, con
     return QStringLiteral("Päätös %1: heitto toi %2; %3 – hinta %4%5, odotettu loppusumma %6").arg(number).arg(luck, choice, cost, costliest, total);
 }
 
-// "Tuuri +12,3 · pelitaito −8,1": what the dice gave against the expected
-// total at the start, and what the decisions gave away.
-QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::Decision> &decisions)
+// "Tuuri +12,3 · päätökset −8,1": what the dice gave against the expected
+// total at the start, and what the decisions gave away; their sum with the
+// start's expected total is the expected total now, or the final total.
+QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::Decision> &decisions, bool over)
 {
     const double luck = optimal::luck(solver, decisions);
     const double skill = -std::max(optimal::givenAway(decisions), 0.0);
-    return QStringLiteral("Tuuri %1 · pelitaito %2 (alun odotettu loppusumma %3 + tuuri + pelitaito = odotettu loppusumma nyt)")
-        .arg(choicedisplay::signedPoints(luck), choicedisplay::signedPoints(skill), choicedisplay::points(solver.startValue()));
+    return QStringLiteral("Tuuri %1 · päätökset %2 (alun odotettu loppusumma %3 + tuuri + päätökset = %4)")
+        .arg(choicedisplay::signedPoints(luck), choicedisplay::signedPoints(skill), choicedisplay::points(solver.startValue()),
+             over ? QStringLiteral("loppusumma") : QStringLiteral("odotettu loppusumma nyt"));
 }
 
 } // namespace
 
 AnalysisView::AnalysisView(QWidget *parent)
     : QWidget(parent), summary_(new QLabel(this)), standing_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
-                                   QStringLiteral("Hinta"), QStringLiteral("Kalleimmat"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
+                                   QStringLiteral("Hinta"), QStringLiteral("Sija kalleimpien joukossa"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
                                    QStringLiteral("Bonus")},
                                   DieSize, this))
 {
@@ -214,7 +217,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     const QString sofar = game.isOver() ? QStringLiteral("Annoit pois yhteensä %1. Loppusumma %2.").arg(given).arg(game.total())
                                         : QStringLiteral("Tähän asti annoit pois yhteensä %1.").arg(given);
     summary_->setText(sofar + QStringLiteral(" Päätöksen hinta on se, minkä odotettu loppusumma jäi parhaan valinnan odotetusta.\n")
-                      + luckAndSkill(solver, decisions));
+                      + luckAndSkill(solver, decisions, game.isOver()));
     finalTotal_ = game.isOver() ? std::optional(game.total()) : std::nullopt;
     showStanding();
 }

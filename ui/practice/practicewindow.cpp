@@ -229,9 +229,10 @@ QString PracticeWindow::sourceText() const
 {
     const practice::PracticePosition &current = session_.current();
     if (const std::optional<int> test = session_.testPosition())
-        return QStringLiteral("Tasokoe: asema %1/%2. Valintoja ei näytetä kokeen aikana.").arg(*test + 1).arg(practice::fixedtest::PositionCount);
+        return QStringLiteral("Tasokoe: tilanne %1/%2. Valintoja ei näytetä kokeen aikana.").arg(*test + 1).arg(practice::fixedtest::PositionCount);
     if (const practice::Repetition::Card *card = session_.queue().repetition().card(current.record))
-        return QStringLiteral("Kertaus: viimeksi valintasi maksoi %1 pistettä.").arg(choicedisplay::cost(card->lastCost));
+        return optimal::asGoodAsTheBest(card->lastCost) ? QStringLiteral("Kertaus: viimeksi valitsit parhaan.")
+                                                         : QStringLiteral("Kertaus: viimeksi valintasi maksoi %1 pistettä.").arg(choicedisplay::cost(card->lastCost));
     if (current.source == practice::Source::OwnGame)
         return QStringLiteral("Omasta pelistäsi: valintasi tässä maksoi %1 pistettä.").arg(choicedisplay::cost(current.costInGame));
     return QStringLiteral("Tyypillisen pelaajan pelistä: tässä valinnalla on väliä.");
@@ -245,7 +246,7 @@ void PracticeWindow::showStatus()
         return;
     }
     testButton_->setText(QStringLiteral("Aloita &tasokoe"));
-    QString text = QStringLiteral("Vastauksia %1 · omia virheitä harjoittelematta %2").arg(session_.queue().repetition().answers()).arg(session_.queue().ownLeft());
+    QString text = QStringLiteral("Vastauksia %1 · harjoittelemattomia omia virheitä %2").arg(session_.queue().repetition().answers()).arg(session_.queue().ownLeft());
     if (!session_.log().problem().isEmpty())
         text += QLatin1Char('\n') + session_.log().problem();
     status_->setText(text);

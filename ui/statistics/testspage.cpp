@@ -16,7 +16,7 @@
 // The fixed test's scores, test by test, in a chart and a table.
 TestsPage::TestsPage(QWidget *parent) : QWidget(parent)
 {
-    auto *about = new QLabel(QStringLiteral("Tasokokeessa on samat %1 asemaa jokaiselle pelaajalle ja jokaisessa versiossa, joten sen tulokset kertovat "
+    auto *about = new QLabel(QStringLiteral("Tasokokeessa on samat %1 tilannetta jokaiselle pelaajalle ja jokaisessa versiossa, joten sen tulokset kertovat "
                                             "pelitaidon kehityksestä. Tulos on annettu pois päätöstä kohden: mitä pienempi, sitä parempi. "
                                             "Kokeen voi tehdä Harjoitus-ikkunassa (F4).")
                                  .arg(practice::fixedtest::PositionCount),

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <map>
 
 namespace choicedisplay {
 
@@ -38,7 +39,10 @@ QString chance(double probability)
 
 QString shareBeaten(const optimal::TotalDistribution &totals, int total)
 {
-    return QStringLiteral("%1\u00a0%").arg(std::floor(100 * totals.shareBelow(total) + 1e-9), 0, 'f', 0);
+    const double percent = 100 * totals.shareBelow(total);
+    if (percent > 0 && percent < 1 - 1e-9)
+        return QStringLiteral("alle 1\u00a0%");
+    return QStringLiteral("%1\u00a0%").arg(std::floor(percent + 1e-9), 0, 'f', 0);
 }
 
 QString standingAmongOptimal(const optimal::TotalDistribution &totals, int total)
@@ -52,23 +56,61 @@ QString cost(double value)
     return points(optimal::asGoodAsTheBest(value) ? 0.0 : value);
 }
 
-QString keepText(const optimal::KeepSpace::Counts &keep)
+namespace {
+
+QString facesKept(const optimal::KeepSpace::Counts &keep)
 {
     QStringList faces;
     for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
         for (int n = 0; n < keep.at(static_cast<std::size_t>(face)); ++n)
             faces << QString::number(face);
     }
-    if (faces.isEmpty())
-        return QStringLiteral("heitä kaikki uudelleen");
-    return QStringLiteral("pidä ") + faces.join(QLatin1Char(' '));
+    return faces.join(QLatin1Char(' '));
+}
+
+QString labelOf(int row)
+{
+    const std::string_view label = game::sheetRow(row).label;
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+}
+
+// A category's name as the object of a deed done, "kirjasit Yatzyn": the
+// names in the plural and those with a numeral stay as they are.
+QString labelAsObject(int row)
+{
+    static const std::map<QString, QString> objects{
+        {QStringLiteral("Pari"), QStringLiteral("Parin")},           {QStringLiteral("Pieni suora"), QStringLiteral("Pienen suoran")},
+        {QStringLiteral("Iso suora"), QStringLiteral("Ison suoran")}, {QStringLiteral("Täyskäsi"), QStringLiteral("Täyskäden")},
+        {QStringLiteral("Sattuma"), QStringLiteral("Sattuman")},     {QStringLiteral("Yatzy"), QStringLiteral("Yatzyn")},
+    };
+    const QString label = labelOf(row);
+    const auto object = objects.find(label);
+    return object == objects.end() ? label : object->second;
+}
+
+} // namespace
+
+QString keepText(const optimal::KeepSpace::Counts &keep)
+{
+    const QString faces = facesKept(keep);
+    return faces.isEmpty() ? QStringLiteral("heitä kaikki uudelleen") : QStringLiteral("pidä ") + faces;
 }
 
 QString recordText(int row, std::optional<int> points)
 {
-    const std::string_view label = game::sheetRow(row).label;
-    const QString category = QStringLiteral("kirjaa ") + QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
+    const QString category = QStringLiteral("kirjaa ") + labelOf(row);
     return points ? QStringLiteral("%1 (%2)").arg(category).arg(*points) : category;
+}
+
+QString keptText(const optimal::KeepSpace::Counts &keep)
+{
+    const QString faces = facesKept(keep);
+    return faces.isEmpty() ? QStringLiteral("heitit kaikki uudelleen") : QStringLiteral("pidit ") + faces;
+}
+
+QString recordedText(int row, int points)
+{
+    return QStringLiteral("kirjasit %1 (%2)").arg(labelAsObject(row)).arg(points);
 }
 
 void explainRiskColumns(QTableWidget &table, int spreadColumn, int bonusColumn)

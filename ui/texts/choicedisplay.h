@@ -25,7 +25,8 @@ QString spread(double standardDeviation);
 // A chance as a percentage, to one decimal: "89,8 %".
 QString chance(double probability);
 // How many of the optimal player's games a total beats, in whole percents,
-// rounded down: "62 %".
+// rounded down: "62 %", or "alle 1 %" for a share above none that rounds
+// down to none.
 QString shareBeaten(const optimal::TotalDistribution &totals, int total);
 // "parempi kuin 62 % optimaalisen pelaajan peleistä"
 QString standingAmongOptimal(const optimal::TotalDistribution &totals, int total);
@@ -39,6 +40,10 @@ QString keepText(const optimal::KeepSpace::Counts &keep);
 QString recordText(int row, std::optional<int> points);
 enum class Points { Shown, Apart };
 QString choiceText(const optimal::Solver::Choice &choice, Points points = Points::Shown);
+// The same as done: "pidit 5 5 5", "heitit kaikki uudelleen", "kirjasit
+// Yatzyn (50)".
+QString keptText(const optimal::KeepSpace::Counts &keep);
+QString recordedText(int row, int points);
 
 // Says in the headers' tooltips what the columns of a choice's spread and
 // bonus chance tell.
