@@ -102,8 +102,11 @@ void ProgramWindows::putInPlace(QWidget &window, const QString &key)
 {
     const play::Settings::Window kept = program_.settings().window(key);
     const bool first = placed_.insert(key).second;
-    if (first && !kept.geometry.isEmpty() && window.restoreGeometry(kept.geometry))
+    if (first && !kept.geometry.isEmpty() && window.restoreGeometry(kept.geometry)) {
+        sidewindows::keepInside(window, frameOf(game_));
+        whenFramed(window, [&window] { sidewindows::keepInside(window, frameOf(window)); });
         return;
+    }
     const QPoint before = game_.pos();
     if (sidewindows::place(window, game_, sideWindows(), sidewindows::Game::MayMove))
         gameMovedAside(before);

@@ -13,10 +13,10 @@ QPoint centredFrame(const QSize &inner, const QMargins &frame, const QRect &area
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inner.grownBy(frame), area).topLeft();
 }
 
-// Centres the window again when its first frame arrives, then goes.
+// Tells once when the window's first frame arrives, then goes.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget &window, const QRect &area, const QMargins &guess) : QObject(&window), window_(window), area_(area), guess_(guess)
+    FrameWatch(QWidget &window, std::function<void()> framed) : QObject(&window), window_(window), framed_(std::move(framed))
     {
         window.installEventFilter(this);
     }
@@ -25,22 +25,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool framing = event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show;
-        if (watched == &window_ && framing && window_.isVisible()) {
-            const QMargins frame = frameOf(window_);
-            if (!frame.isNull()) {
-                if (frame != guess_)
-                    window_.move(centredFrame(window_.size(), frame, area_));
-                deleteLater();
-                window_.removeEventFilter(this);
-            }
+        if (watched == &window_ && framing && window_.isVisible() && !frameOf(window_).isNull()) {
+            window_.removeEventFilter(this);
+            deleteLater();
+            framed_();
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     QWidget &window_;
-    QRect area_;
-    QMargins guess_;
+    std::function<void()> framed_;
 };
 
 } // namespace
@@ -55,5 +50,13 @@ QMargins frameOf(const QWidget &window)
 void centreFramed(QWidget &window, const QRect &area, const QMargins &frame)
 {
     window.move(centredFrame(window.size(), frame, area));
-    new FrameWatch(window, area, frame);
+    whenFramed(window, [&window, area, frame] {
+        if (frameOf(window) != frame)
+            window.move(centredFrame(window.size(), frameOf(window), area));
+    });
+}
+
+void whenFramed(QWidget &window, std::function<void()> framed)
+{
+    new FrameWatch(window, std::move(framed));
 }

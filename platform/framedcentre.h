@@ -5,6 +5,8 @@
 #include <QMargins>
 #include <QRect>
 
+#include <functional>
+
 class QWidget;
 
 // Centres a window in the area with its frame, which only the window manager
@@ -12,6 +14,9 @@ class QWidget;
 // once with the frame given (that of a window already framed, or none), and
 // again, once, when the window manager's frame turns out to be another.
 void centreFramed(QWidget &window, const QRect &area, const QMargins &frame = {});
+
+// Runs once when the window manager has framed the window.
+void whenFramed(QWidget &window, std::function<void()> framed);
 
 // The frame that the window manager gave a window shown.
 QMargins frameOf(const QWidget &window);

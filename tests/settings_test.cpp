@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScreen>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,6 +86,26 @@ private slots:
         QVERIFY(statistics);
         QCOMPARE(statistics->findChild<QComboBox *>(QStringLiteral("ValintaPelit"))->currentData().value<history::GameKind>(),
                  history::GameKind::All);
+    }
+
+    // A window kept where a larger screen had room reopens inside this one.
+    void aWindowKeptBeyondTheScreenReopensInsideIt()
+    {
+        QTemporaryDir folder;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        {
+            QWidget elsewhere;
+            elsewhere.setGeometry(screen.right() - 100, screen.top() + 30, 580, 600);
+            play::Settings kept(folder.filePath(QStringLiteral("silmuri/asetukset.conf")));
+            kept.setWindow(QStringLiteral("neuvonantaja"), {elsewhere.saveGeometry(), true});
+            QVERIFY(kept.save());
+        }
+        GameWindow game(folder.path(), folder.path());
+        AdvisorWindow *advisor = nullptr;
+        QTRY_VERIFY((advisor = game.form().findChild<AdvisorWindow *>()) && advisor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(advisor));
+        QTRY_VERIFY2(screen.contains(advisor->frameGeometry()),
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(advisor->frameGeometry().x()).arg(advisor->frameGeometry().y()).arg(advisor->frameGeometry().width()).arg(advisor->frameGeometry().height())));
     }
 
     // A settings file that cannot be read, or a folder in its place, is

@@ -196,23 +196,29 @@ private slots:
     void eachOpensBesideTheGame_data()
     {
         QTest::addColumn<int>("key");
-        QTest::addRow("advisor") << int(Qt::Key_F2);
-        QTest::addRow("statistics") << int(Qt::Key_F3);
-        QTest::addRow("practice") << int(Qt::Key_F4);
+        QTest::addColumn<bool>("gameOver");
+        for (const bool over : {false, true}) {
+            const char *when = over ? "after a game" : "during a game";
+            QTest::addRow("advisor %s", when) << int(Qt::Key_F2) << over;
+            QTest::addRow("statistics %s", when) << int(Qt::Key_F3) << over;
+            QTest::addRow("practice %s", when) << int(Qt::Key_F4) << over;
+        }
     }
 
     void eachOpensBesideTheGame()
     {
         QFETCH(int, key);
+        QFETCH(bool, gameOver);
         GameWindow game;
         const QRect screenRoom = game.form().screen()->availableGeometry();
         if (game.form().frameGeometry().height() > screenRoom.height() || game.form().frameGeometry().width() > screenRoom.width())
             QSKIP("The game itself does not fit the screen.");
         game.playGame({6, 6, 6, 5, 5});
-        QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
         centre(game.form());
         const QPoint home = game.form().pos();
-        if (key == Qt::Key_F2) {
+        if (!gameOver)
+            QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
+        if (key == Qt::Key_F2 && !gameOver) {
             // The advisor with its live advice ranking the choices.
             QWidget *advisor = open(game, Qt::Key_F2);
             QVERIFY(advisor);
@@ -224,11 +230,15 @@ private slots:
                 QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
             });
         }
-        game.throwDice({1, 2, 3, 4, 6});
+        if (!gameOver)
+            game.throwDice({1, 2, 3, 4, 6});
         QWidget *window = open(game, Qt::Key(key));
         QVERIFY(window);
-        if (key == Qt::Key_F2)
-            QTRY_VERIFY(window->findChild<FigureTable *>(QStringLiteral("TaulukkoValinnat"))->rowCount() > 0);
+        if (key == Qt::Key_F2) {
+            QTRY_VERIFY_WITH_TIMEOUT(static_cast<AdvisorWindow *>(window)->tableReady(), 60000);
+            const char *shown = gameOver ? "TaulukkoPaatokset" : "TaulukkoValinnat";
+            QTRY_VERIFY(window->findChild<FigureTable *>(QLatin1String(shown))->rowCount() > 0);
+        }
         if (key == Qt::Key_F3)
             QTRY_VERIFY(!static_cast<StatisticsWindow *>(window)->isReading());
 

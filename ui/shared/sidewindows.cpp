@@ -133,6 +133,16 @@ QRect clearOf(const QRect &screen, const QRect &game, const std::vector<QRect> &
     return coversOne(moved) ? game : moved;
 }
 
+void keepInside(QWidget &window, const QMargins &frame)
+{
+    const QRect outer = window.isVisible() ? window.frameGeometry() : window.geometry().marginsAdded(frame);
+    const QRect inside = insideScreen(outer, window.screen()->availableGeometry());
+    if (inside == outer)
+        return;
+    window.resize(window.size() - (outer.size() - inside.size()));
+    window.move(inside.topLeft());
+}
+
 bool place(QWidget &window, QWidget &game, const std::vector<const QWidget *> &open, Game mayMove)
 {
     const QRect screen = game.screen()->availableGeometry();

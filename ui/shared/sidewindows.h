@@ -51,6 +51,10 @@ Places place(const QRect &screen, const QRect &game, const QMargins &frame, cons
 // such room, the game as it is.
 QRect clearOf(const QRect &screen, const QRect &game, const std::vector<QRect> &windows);
 
+// The window moved, and made smaller where it must, to lie inside the free
+// room of the screen it is on, with the frame given while it has none yet.
+void keepInside(QWidget &window, const QMargins &frame);
+
 // The same for widgets: the window sized and moved, and the game moved when
 // it may; the frame of the window not yet shown is taken to be the game's.
 // True when the game was moved.
