@@ -107,12 +107,29 @@ Places place(const QRect &screen, const QRect &game, const QMargins &frame, cons
     const int x = side == Side::Right ? places.game.right() + 1 : places.game.left() - width;
     QRect placed = insideScreen(QRect(x, places.game.top(), width, height), screen);
 
-    // Over windows open on that side, it opens a title bar below and
-    // outwards of the last of them, so that every title bar shows; where the
-    // screen ends, the window is that much smaller, down to its least.
+    // Where windows are open on that side, it opens beyond them when the
+    // screen has room for it there; otherwise over them, a title bar below
+    // and outwards of the last of them, so that every title bar shows; where
+    // the screen ends, the window is that much smaller, down to its least.
+    const auto windowsUnder = [&open](const QRect &at) {
+        std::vector<QRect> under;
+        std::ranges::copy_if(open, std::back_inserter(under), [&](const QRect &other) { return other.intersects(at); });
+        return under;
+    };
+    std::vector<QRect> under = windowsUnder(placed);
+    if (!under.empty()) {
+        const int edge = side == Side::Right ? std::ranges::max(under, {}, &QRect::right).right() + 1 : std::ranges::min(under, {}, &QRect::left).left() - 1;
+        const int beyond = side == Side::Right ? screen.right() - edge + 1 : edge - screen.left() + 1;
+        if (beyond >= least.width()) {
+            const int beyondWidth = std::min(std::max(least.width(), preferred.width()), beyond);
+            const QRect there = insideScreen(QRect(side == Side::Right ? edge : edge - beyondWidth + 1, placed.top(), beyondWidth, placed.height()), screen);
+            if (windowsUnder(there).empty()) {
+                placed = there;
+                under.clear();
+            }
+        }
+    }
     const int step = std::max(frame.top(), 24);
-    std::vector<QRect> under;
-    std::ranges::copy_if(open, std::back_inserter(under), [&](const QRect &other) { return other.intersects(placed); });
     if (!under.empty()) {
         const auto lowest = std::ranges::max_element(under, {}, &QRect::top);
         const int across = side == Side::Right ? lowest->left() + step - placed.left() : lowest->right() - step - placed.right();

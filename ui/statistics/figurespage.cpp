@@ -5,7 +5,7 @@
 #include "ui/texts/choicedisplay.h"
 #include "ui/tables/figuretable.h"
 
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -62,10 +62,11 @@ QString optionalPoints(const std::optional<double> &value)
 
 FiguresPage::FiguresPage(QWidget *parent) : QWidget(parent)
 {
-    // A title or a figure's words wrap where the page is narrow; a figure
-    // keeps to its line.
-    auto *form = new QFormLayout;
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // Each title beside its figure; a title or a figure's words wrap where
+    // the page is narrow, and a figure keeps to its line.
+    auto *form = new QGridLayout;
+    form->setColumnStretch(0, 1);
+    int line = 0;
     for (const auto &[figure, name, title] : figureRows()) {
         auto *label = new QLabel(title + QLatin1Char(':'), this);
         label->setWordWrap(true);
@@ -76,7 +77,9 @@ FiguresPage::FiguresPage(QWidget *parent) : QWidget(parent)
         value->setAccessibleName(title);
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        form->addRow(label, value);
+        form->addWidget(label, line, 0, Qt::AlignTop);
+        form->addWidget(value, line, 1, Qt::AlignTop);
+        ++line;
     }
     histogramFigures_ = new FigureTable({QStringLiteral("Loppusumma"), QStringLiteral("Pelejä")}, 0, this);
     histogramFigures_->setObjectName(QStringLiteral("TaulukkoJakauma"));
