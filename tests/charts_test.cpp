@@ -15,6 +15,7 @@
 #include "ui/charts/chartaxes.h"
 #include "ui/tables/figuretable.h"
 #include "ui/statistics/histogramchart.h"
+#include "ui/shared/sidewindows.h"
 #include "ui/statistics/serieschart.h"
 
 #include <QAccessible>
@@ -698,6 +699,21 @@ private slots:
         const QImage dots = paintedUnder(*analysis, palette);
         const QColor mark = colourOf(Figure::CostliestMarks, dots);
         QCOMPARE(commonestIn(dots, {0, plotTopOf(dots, groundOf(dots)) - 1}, reddish), mark);
+    }
+
+    // A chart too narrow for its key on one line puts an entry on each
+    // line, from the left: nothing of it is cut at the left edge.
+    void aNarrowChartStacksItsKey()
+    {
+        const std::unique_ptr<QWidget> series = chartOf(Chart::Series);
+        series->resize(sidewindows::LeastWidth - 40, chartaxes::PreferredSize.height());
+        const QImage image = series->grab().toImage();
+        const QColor ground = groundOf(image);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < 2; ++x)
+                QCOMPARE(image.pixelColor(x, y), ground);
+        }
+        QVERIFY(pixelsOfColourIn(image, {0, plotTopOf(image, ground) - 1}, colourOf(Figure::Average, image)) >= 30);
     }
 
     // Each chart says what it shows: its title in bold at the top left,

@@ -78,22 +78,30 @@ double onPixel(double y)
     return std::floor(y) + 0.5;
 }
 
-void paintKey(QPainter &painter, const QRectF &row, const Key &key, const ChartColours &colours)
+// The key on one line at the right of its row; where the line is too
+// narrow for it, an entry a line, from the left.
+void paintKey(QPainter &painter, const QRectF &rows, const Key &key, const ChartColours &colours)
 {
     const QFontMetricsF metrics(painter.font());
-    double x = row.right() - keyWidth(metrics, key);
-    // On a whole pixel's edge, where a thick line covers whole rows.
-    const double middle = std::round(row.center().y());
+    const bool stacked = keyWidth(metrics, key) > rows.width();
+    const double lineHeight = stacked ? rows.height() / static_cast<double>(key.size()) : rows.height();
+    double x = stacked ? rows.left() : rows.right() - keyWidth(metrics, key);
+    double top = rows.top();
     for (const KeyEntry &entry : key) {
+        // On a whole pixel's edge, where a thick line covers whole rows.
+        const double middle = std::round(top + lineHeight / 2);
         if (entry.look == Look::Dot)
             paintDot(painter, QPointF(x + SampleWidth / 2, middle), entry.colour);
         else
             paintLine(painter, {QPointF(x, middle), QPointF(x + SampleWidth, middle)}, entry.look, entry.colour);
-        x += SampleWidth + SampleGap;
         const double nameWidth = metrics.horizontalAdvance(entry.name);
         painter.setPen(colours.text);
-        painter.drawText(QRectF(x, row.top(), nameWidth + 1, row.height()), Qt::AlignLeft | Qt::AlignVCenter, entry.name);
-        x += nameWidth + KeyGap;
+        painter.drawText(QRectF(x + SampleWidth + SampleGap, top, nameWidth + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, entry.name);
+        if (stacked) {
+            top += lineHeight;
+        } else {
+            x += SampleWidth + SampleGap + nameWidth + KeyGap;
+        }
     }
 }
 
@@ -156,7 +164,9 @@ ChartFrame frameFor(const QWidget &chart, const ChartTexts &texts, const Key &ke
     frame.title = takeTop(free, rowHeight(titleMetrics, texts.title));
     const double keyRoom = keyWidth(metrics, key);
     const bool keyBesideTitle = !texts.title.isEmpty() && titleMetrics.horizontalAdvance(texts.title) + KeyGap + keyRoom <= free.width() - RightRoom;
-    frame.key = keyBesideTitle ? frame.title : takeTop(free, key.empty() ? 0 : metrics.height() + RowGap);
+    const bool keyOnOneLine = keyRoom <= free.width() - RightRoom;
+    const double keyLines = key.empty() ? 0 : keyOnOneLine ? 1 : static_cast<double>(key.size());
+    frame.key = keyBesideTitle ? frame.title : takeTop(free, keyLines * (metrics.height() + RowGap));
     frame.key.setRight(free.right() - RightRoom);
     frame.valueAxis = takeTop(free, rowHeight(metrics, texts.valueAxis));
     frame.horizontalAxis = takeBottom(free, rowHeight(metrics, texts.horizontalAxis));
@@ -201,6 +211,13 @@ void paintDot(QPainter &painter, const QPointF &centre, const QColor &colour)
     painter.setBrush(colour);
     painter.drawEllipse(centre, DotRadius, DotRadius);
     painter.restore();
+}
+
+void paintNothingYet(QPainter &painter, const QRect &chart, const ChartTexts &texts, const QString &text, const ChartColours &colours)
+{
+    painter.fillRect(chart, colours.ground);
+    painter.setPen(colours.text);
+    painter.drawText(chart, Qt::AlignCenter | Qt::TextWordWrap, texts.title + QLatin1Char('\n') + text);
 }
 
 void paintHorizontalScale(QPainter &painter, const QRectF &plot, const HorizontalRange &range, double finest, const ChartColours &colours)

@@ -78,6 +78,8 @@ double valueY(const QRectF &plot, const RoundScale &scale, double value);
 // each of its pixels has the line's full colour.
 void paintLine(QPainter &painter, const std::vector<QPointF> &points, Look look, const QColor &colour);
 void paintDot(QPainter &painter, const QPointF &centre, const QColor &colour);
+// A chart with no figure yet: its title and what it says in their place.
+void paintNothingYet(QPainter &painter, const QRect &chart, const ChartTexts &texts, const QString &text, const ChartColours &colours);
 
 // Labels under the plot at a round step of at least finest, as close as they
 // can be without crowding each other, each over a short tick.

@@ -43,10 +43,20 @@ QSize HistogramChart::minimumSizeHint() const
     return chartaxes::MinimumSize;
 }
 
+void HistogramChart::setNothingYet(const QString &text)
+{
+    nothingYet_ = text;
+    update();
+}
+
 void HistogramChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
+    if (std::ranges::all_of(counts_, [](int count) { return count == 0; }) && !nothingYet_.isEmpty()) {
+        chartaxes::paintNothingYet(painter, rect(), texts_, nothingYet_, colours);
+        return;
+    }
     const chartaxes::RoundScale scale = countScale();
     const chartaxes::ChartFrame frame = chartaxes::frameFor(*this, texts_, {}, scale);
     chartaxes::paintFrame(painter, frame, texts_, {}, scale, colours);

@@ -24,6 +24,8 @@ public:
 
     // The title, and what the counts and the points are called.
     void setTexts(chartaxes::ChartTexts texts);
+    // What the chart says while no game is counted.
+    void setNothingYet(const QString &text);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,4 +41,5 @@ private:
     int binWidth_ = 10;
     std::vector<int> counts_;
     chartaxes::ChartTexts texts_;
+    QString nothingYet_;
 };

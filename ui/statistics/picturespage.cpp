@@ -47,6 +47,7 @@ PicturesPage::PicturesPage(QWidget *parent) : QWidget(parent)
     nameSeriesChart(*luck_, {QStringLiteral("Tuuri peleittäin"), QStringLiteral("Tuuri"), QStringLiteral("Peli")},
                     QStringLiteral("Jokaisen pelin tuuri on Pelit-välilehden luettelossa, sarakkeessa Tuuri."));
 
+    histogram_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä päättynyt."));
     totals_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä päättynyt."));
     learning_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä analysoitu."));
     luck_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä analysoitu."));

@@ -126,8 +126,7 @@ void SeriesChart::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
     if (values_.empty() && !nothingYet_.isEmpty()) {
-        painter.setPen(colours.text);
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, texts_.title + QLatin1Char('\n') + nothingYet_);
+        chartaxes::paintNothingYet(painter, rect(), texts_, nothingYet_, colours);
         return;
     }
     const chartaxes::Key chartKey = key(colours);
