@@ -40,8 +40,15 @@ void ProgramWindows::showGame()
     game_.show();
 }
 
-// The side windows go with the game's window, whose children they are.
-ProgramWindows::~ProgramWindows() = default;
+// The side windows go with the game's window, whose children they are; they
+// are no longer watched as they go.
+ProgramWindows::~ProgramWindows()
+{
+    for (QWidget *window : {static_cast<QWidget *>(advisor_), static_cast<QWidget *>(statistics_), static_cast<QWidget *>(practice_)}) {
+        if (window)
+            window->removeEventFilter(this);
+    }
+}
 
 AdvisorWindow &ProgramWindows::advisor()
 {

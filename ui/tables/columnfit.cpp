@@ -13,14 +13,14 @@
 #include <numeric>
 
 ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth)
-    : QObject(&table), table_(table), header_(new WordsPerLineHeader(&table)), wordsColumns_(std::move(wordsColumns)),
+    : QObject(&table), table_(table), viewport_(table.viewport()), header_(new WordsPerLineHeader(&table)), wordsColumns_(std::move(wordsColumns)),
       droppable_(std::move(droppable)), iconWidth_(iconWidth)
 {
     table.setHorizontalHeader(header_);
     table.setWordWrap(false);
     table.setTextElideMode(Qt::ElideRight);
     header_->setStretchLastSection(false);
-    table.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     QAbstractItemModel *model = table.model();
     connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::fitSoon);
     connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::fitSoon);
@@ -111,9 +111,11 @@ void ColumnFit::fit()
 }
 
 // A vertical scroll bar that comes or goes changes the viewport's width.
+// (The table is not asked for its viewport here: the viewport's last events
+// come while the table is taken down.)
 bool ColumnFit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == table_.viewport() && event->type() == QEvent::Resize)
+    if (watched == viewport_ && event->type() == QEvent::Resize)
         fitSoon();
     return QObject::eventFilter(watched, event);
 }

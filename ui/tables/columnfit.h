@@ -7,6 +7,7 @@
 #include <vector>
 
 class QTableView;
+class QWidget;
 class WordsPerLineHeader;
 
 // Fits a table's columns to its width: its columns of words share the room
@@ -39,6 +40,7 @@ private:
     int widthOf(const std::vector<int> &columns, Headers headers) const;
 
     QTableView &table_;
+    QWidget *viewport_;
     WordsPerLineHeader *header_;
     std::vector<int> wordsColumns_;
     std::vector<int> droppable_;
