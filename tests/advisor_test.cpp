@@ -319,12 +319,16 @@ private slots:
         turnLiveAdviceOn(advisor);
         QString asked;
         answerAdviceQuestion(game, QMessageBox::No, &asked);
+        const int width = advisor->width();
         game.throwDice({1, 2, 3, 4, 6});
         QTRY_VERIFY(!asked.isEmpty());
         QVERIFY2(asked.contains(QStringLiteral("parhaiden listalle")), qPrintable(asked));
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
         QCOMPARE(choices->rowCount(), 0);
         QVERIFY(label(advisor, "LabelOdotettu").startsWith(QStringLiteral("Tässä pelissä neuvot eivät näy")));
+        // The longer words wrap; the window keeps its width.
+        QTest::qWait(100);
+        QCOMPARE(advisor->width(), width);
         game.nameAnswers = {QStringLiteral("Ilman neuvoja")};
         game.playGame({6, 6, 6, 5, 5});
         QVERIFY(!game.form().assisted());
