@@ -21,12 +21,45 @@ ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vect
     table.setTextElideMode(Qt::ElideRight);
     header_->setStretchLastSection(false);
     viewport_->installEventFilter(this);
+    // Rows that a long list fetches as it scrolls are measured as they
+    // come; any other change has every row measured again at the next fit.
     QAbstractItemModel *model = table.model();
-    connect(model, &QAbstractItemModel::modelReset, this, &ColumnFit::fitSoon);
-    connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFit::fitSoon);
-    connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFit::fitSoon);
-    connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFit::fitSoon);
+    const auto remeasure = [this] {
+        measured_ = false;
+        fitSoon();
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, remeasure);
+    connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
+    connect(model, &QAbstractItemModel::dataChanged, this, remeasure);
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        if (measured_)
+            measure(first, last);
+        fitSoon();
+    });
     fit();
+}
+
+// The widest figure of each column in the rows given, in its font, with the
+// margins that a cell keeps beside its text. (The view's own size hint
+// measures only the rows in view, and none before the table is laid out.)
+void ColumnFit::measure(int firstRow, int lastRow)
+{
+    const QAbstractItemModel &model = *table_.model();
+    widest_.resize(static_cast<std::size_t>(model.columnCount()), 0);
+    const int margins = 2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex cell = model.index(row, column);
+            const QString text = model.data(cell).toString();
+            if (text.isEmpty())
+                continue;
+            const QVariant font = model.data(cell, Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table_.font());
+            int &widest = widest_[static_cast<std::size_t>(column)];
+            widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
+        }
+    }
 }
 
 bool ColumnFit::isWords(int column) const
@@ -43,24 +76,9 @@ int ColumnFit::leastWordsWidth(int column) const
     return std::max(iconWidth_ + 4 * letter, table_.fontMetrics().horizontalAdvance(header.section(QLatin1Char(' '), 0, 0)) + 2 * letter);
 }
 
-// The widest figure of the column's rows at hand, in its font, with the
-// margins that a cell keeps beside its text. (The view's own size hint
-// measures only the rows in view, and none before the table is laid out.)
 int ColumnFit::figuresWidth(int column) const
 {
-    const QAbstractItemModel &model = *table_.model();
-    const int margins = 2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1);
-    int widest = 0;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        const QModelIndex cell = model.index(row, column);
-        const QString text = model.data(cell).toString();
-        if (text.isEmpty())
-            continue;
-        const QVariant font = model.data(cell, Qt::FontRole);
-        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table_.font());
-        widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
-    }
-    return widest;
+    return column < static_cast<int>(widest_.size()) ? widest_[static_cast<std::size_t>(column)] : 0;
 }
 
 // With the headers whole, a word a line or on one line, or not; a column
@@ -78,6 +96,11 @@ int ColumnFit::widthOf(const std::vector<int> &columns, Headers headers) const
 
 void ColumnFit::fit()
 {
+    if (!measured_) {
+        widest_.assign(static_cast<std::size_t>(table_.model()->columnCount()), 0);
+        measure(0, table_.model()->rowCount() - 1);
+        measured_ = true;
+    }
     const int room = table_.viewport()->width();
     int least = 0;
     for (const int column : wordsColumns_)

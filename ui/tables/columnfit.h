@@ -35,6 +35,7 @@ private:
     void fitSoon();
     bool isWords(int column) const;
     int leastWordsWidth(int column) const;
+    void measure(int firstRow, int lastRow);
     int figuresWidth(int column) const;
     enum class Headers { OnOneLine, WordPerLine, Clipped };
     int widthOf(const std::vector<int> &columns, Headers headers) const;
@@ -45,5 +46,7 @@ private:
     std::vector<int> wordsColumns_;
     std::vector<int> droppable_;
     int iconWidth_;
-    bool due_ = false; // a fitting is queued
+    bool due_ = false;      // a fitting is queued
+    bool measured_ = false; // widest_ holds every row's figures
+    std::vector<int> widest_; // each column's widest figure
 };
