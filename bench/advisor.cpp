@@ -15,6 +15,14 @@
 //                                "FILLED UPPER THROW D1 D2 D3 D4 D5" after a
 //                                throw; the value, with --risk followed by
 //                                "sd X bonus P", then the best choice
+//   advisor-bench --target       answers the chance of reaching a target from
+//                                standard input, one a line: "FILLED UPPER
+//                                POINTS TARGET" at the start of a turn,
+//                                "FILLED UPPER POINTS TARGET THROW D1 D2 D3
+//                                D4 D5" after a throw, POINTS the points so
+//                                far without the bonus; the chance with the
+//                                best play toward the target, to ten
+//                                decimals, then after a throw the best choice
 //   advisor-bench --simulate N SEED
 //                                plays N games with the advisor's choices
 //   advisor-bench --distribution [N SEED]
@@ -29,6 +37,7 @@
 #include "solver/optimalplayer.h"
 #include "solver/solver.h"
 #include "solver/solvertable.h"
+#include "solver/targetchances.h"
 
 #include <chrono>
 #include <cmath>
@@ -67,7 +76,8 @@ bool parseFilled(const std::string &text, optimal::Solver::Filled &filled)
     return true;
 }
 
-std::string describe(const optimal::Solver::Choice &choice)
+template <typename Choice>
+std::string describe(const Choice &choice)
 {
     if (!choice.keep)
         return "row " + std::to_string(choice.row);
@@ -120,6 +130,54 @@ std::string answer(const optimal::Solver &solver, const std::string &line, bool 
     } catch (const std::invalid_argument &error) {
         return std::string("error ") + error.what();
     }
+}
+
+std::string targetAnswer(optimal::TargetChances &chances, const std::string &line)
+{
+    std::istringstream words(line);
+    std::string filledText;
+    int upper = -1;
+    int points = -1;
+    int target = 0;
+    if (!(words >> filledText >> upper >> points >> target))
+        return "error expected FILLED UPPER POINTS TARGET";
+    optimal::Solver::Filled filled = 0;
+    if (!parseFilled(filledText, filled))
+        return "error FILLED is 15 characters 0 or 1";
+    if (upper < 0 || upper > 105)
+        return "error UPPER is 0 to 105";
+    if (points < 0 || points > game::ScoreSheet::highestTotal())
+        return "error POINTS is 0 to " + std::to_string(game::ScoreSheet::highestTotal());
+    char text[64];
+    int throwsMade = 0;
+    if (!(words >> throwsMade)) {
+        std::snprintf(text, sizeof text, "%.10f", chances.atTurnStart(filled, upper, target - points));
+        return text;
+    }
+    if (throwsMade < 1 || throwsMade > game::Game::MaxThrows)
+        return "error THROW is 1 to 3";
+    if (filled == (1u << game::CategoryCount) - 1)
+        return "error no category is open";
+    game::Faces faces;
+    for (int die = 1; die <= game::DiceCount; ++die) {
+        if (!(words >> faces[die]) || !game::isFace(faces[die]))
+            return "error expected five faces 1 to 6 after THROW";
+    }
+    std::string rest;
+    if (words >> rest)
+        return "error too many words";
+    const optimal::TargetChances::Choice best = chances.choices(filled, upper, target - points, throwsMade, faces).front();
+    std::snprintf(text, sizeof text, "%.10f", best.chance);
+    return text + (' ' + describe(best));
+}
+
+int targetQuery()
+{
+    optimal::TargetChances chances;
+    std::string line;
+    while (std::getline(std::cin, line))
+        std::cout << targetAnswer(chances, line) << std::endl;
+    return 0;
 }
 
 int query(const optimal::Solver &solver, bool withRisk)
@@ -234,10 +292,12 @@ int main(int argc, char *argv[])
         return measure();
     if (mode == "--query" && (argc == 2 || (argc == 3 && std::string(argv[2]) == "--risk")))
         return query(optimal::Solver(allCores()), argc == 3);
+    if (mode == "--target" && argc == 2)
+        return targetQuery();
     if (mode == "--simulate" && argc == 4)
         return simulate(optimal::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
     if (mode == "--distribution" && (argc == 2 || argc == 4))
         return distribution(optimal::Solver(allCores()), argc == 4 ? std::stol(argv[2]) : 1'000'000, argc == 4 ? static_cast<unsigned>(std::stoul(argv[3])) : 2026);
-    std::fprintf(stderr, "usage: advisor-bench [--query [--risk] | --simulate N SEED | --distribution [N SEED]]\n");
+    std::fprintf(stderr, "usage: advisor-bench [--query [--risk] | --target | --simulate N SEED | --distribution [N SEED]]\n");
     return 2;
 }

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "targetchances.h"
+
+#include "game/scoresheet.h"
+#include "game/sheetrows.h"
+
+#include <algorithm>
+
+namespace optimal {
+
+namespace {
+
+constexpr int UpperCategories = 6;
+constexpr TargetChances::Filled AllFilled = (1u << game::CategoryCount) - 1;
+constexpr int UpperCap = game::ScoreSheet::BonusThreshold;
+
+bool isOpen(TargetChances::Filled filled, int category)
+{
+    return (filled & (1u << category)) == 0;
+}
+
+std::uint32_t keyOf(TargetChances::Filled filled, int upper)
+{
+    return static_cast<std::uint32_t>(filled) << 7 | static_cast<std::uint32_t>(upper);
+}
+
+// A need at or below nothing is met; one beyond what is kept is not.
+double chanceIn(const std::vector<double> &chances, int need)
+{
+    if (need <= 0)
+        return 1.0;
+    return need < static_cast<int>(chances.size()) ? chances[static_cast<std::size_t>(need)] : 0.0;
+}
+
+} // namespace
+
+TargetChances::TargetChances() : space_(KeepSpace::instance())
+{
+    const int throws = space_.keepCount() - space_.firstThrow();
+    scores_.resize(static_cast<std::size_t>(throws));
+    for (int thrown = 0; thrown < throws; ++thrown) {
+        const game::Faces faces = space_.facesOf(space_.firstThrow() + thrown);
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            const int score = game::sheetRow(game::rowOf(category)).score(faces);
+            scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)] = score;
+            most_[static_cast<std::size_t>(category)] = std::max(most_[static_cast<std::size_t>(category)], score);
+        }
+    }
+}
+
+// The open categories' most, and the bonus where the upper points reached
+// or can still reach the threshold.
+int TargetChances::mostToCome(Filled filled, int upperPoints) const
+{
+    int most = 0;
+    int upperMost = 0;
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        if (!isOpen(filled, category))
+            continue;
+        most += most_[static_cast<std::size_t>(category)];
+        if (category < UpperCategories)
+            upperMost += most_[static_cast<std::size_t>(category)];
+    }
+    return most + (upperPoints + upperMost >= UpperCap ? game::ScoreSheet::BonusScore : 0);
+}
+
+double TargetChances::atTurnStart(Filled filled, int upperPoints, int need)
+{
+    return chanceAt(filled, std::min(upperPoints, UpperCap), need);
+}
+
+double TargetChances::chanceAt(Filled filled, int upper, int need)
+{
+    return chanceIn(chancesAt(filled, upper), need);
+}
+
+// A state's chances are kept once worked out; the map's elements stay where
+// they are as it grows.
+const TargetChances::Chances &TargetChances::chancesAt(Filled filled, int upper)
+{
+    const std::uint32_t key = keyOf(filled, upper);
+    if (const auto known = states_.find(key); known != states_.end())
+        return known->second;
+    Chances chances = filled == AllFilled ? Chances(static_cast<std::size_t>(mostToCome(filled, upper)) + 1, 1.0) : turnFrom(filled, upper).start;
+    return states_.emplace(key, std::move(chances)).first->second;
+}
+
+// The throw recorded in the category that gives the need its best chance,
+// need by need.
+TargetChances::Chances TargetChances::recorded(Filled filled, int upper, int thrown, int length)
+{
+    Chances best(static_cast<std::size_t>(length), 0.0);
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        if (!isOpen(filled, category))
+            continue;
+        const int score = scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)];
+        const int after = category < UpperCategories ? std::min(upper + score, UpperCap) : upper;
+        const Chances &next = chancesAt(filled | static_cast<Filled>(1u << category), after);
+        for (int need = 0; need < length; ++need)
+            best[static_cast<std::size_t>(need)] = std::max(best[static_cast<std::size_t>(need)], chanceIn(next, need - score));
+    }
+    return best;
+}
+
+// Each keep's chances before a throw: the mean of the keeps with one die
+// more, down from the throws themselves.
+std::vector<TargetChances::Chances> TargetChances::keepsFrom(const std::vector<Chances> &throws, int length) const
+{
+    std::vector<Chances> keeps(static_cast<std::size_t>(space_.keepCount()));
+    for (int keep = space_.keepCount() - 1; keep >= 0; --keep) {
+        Chances &chances = keeps[static_cast<std::size_t>(keep)];
+        if (keep >= space_.firstThrow()) {
+            chances = throws[static_cast<std::size_t>(keep - space_.firstThrow())];
+            continue;
+        }
+        chances.assign(static_cast<std::size_t>(length), 0.0);
+        for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
+            const Chances &more = keeps[static_cast<std::size_t>(space_.withFace(keep, face))];
+            for (int need = 0; need < length; ++need)
+                chances[static_cast<std::size_t>(need)] += more[static_cast<std::size_t>(need)] / game::HighestFace;
+        }
+    }
+    return keeps;
+}
+
+// The best keep within each keep, need by need: the keep itself, or the
+// best within each keep of one die less.
+std::vector<TargetChances::Chances> TargetChances::bestWithin(const std::vector<Chances> &keeps) const
+{
+    std::vector<Chances> best = keeps;
+    for (int keep = 0; keep < space_.keepCount(); ++keep) {
+        Chances &chances = best[static_cast<std::size_t>(keep)];
+        for (const int smaller : space_.smallerKeeps(keep)) {
+            const Chances &within = best[static_cast<std::size_t>(smaller)];
+            for (std::size_t need = 0; need < chances.size(); ++need)
+                chances[need] = std::max(chances[need], within[need]);
+        }
+    }
+    return best;
+}
+
+// Backwards through the turn: the third throw recorded, then the keeps
+// before it and the best of them after the second throw, then the keeps
+// before that and the best after the first, then the first throw.
+TargetChances::Turn TargetChances::turnFrom(Filled filled, int upper)
+{
+    const int length = mostToCome(filled, upper) + 1;
+    const int throws = space_.keepCount() - space_.firstThrow();
+    std::vector<Chances> afterThrow(static_cast<std::size_t>(throws));
+    for (int thrown = 0; thrown < throws; ++thrown)
+        afterThrow[static_cast<std::size_t>(thrown)] = recorded(filled, upper, thrown, length);
+    Turn turn;
+    for (std::vector<Chances> *keeps : {&turn.keepsBeforeThird, &turn.keepsBeforeSecond}) {
+        *keeps = keepsFrom(afterThrow, length);
+        const std::vector<Chances> best = bestWithin(*keeps);
+        for (int thrown = 0; thrown < throws; ++thrown)
+            afterThrow[static_cast<std::size_t>(thrown)] = best[static_cast<std::size_t>(space_.firstThrow() + thrown)];
+    }
+    turn.start = keepsFrom(afterThrow, length).front();
+    return turn;
+}
+
+std::vector<TargetChances::Choice> TargetChances::choices(Filled filled, int upperPoints, int need, int throwsMade, const game::Faces &faces)
+{
+    const int upper = std::min(upperPoints, UpperCap);
+    const KeepSpace::Counts counts = KeepSpace::countsOf(faces);
+    const int thrown = space_.indexOf(counts) - space_.firstThrow();
+    std::vector<Choice> choices;
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        if (!isOpen(filled, category))
+            continue;
+        const int score = scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)];
+        const int after = category < UpperCategories ? std::min(upper + score, UpperCap) : upper;
+        choices.push_back({std::nullopt, game::rowOf(category), chanceAt(filled | static_cast<Filled>(1u << category), after, need - score)});
+    }
+    if (throwsMade < game::Game::MaxThrows) {
+        const Turn turn = turnFrom(filled, upper);
+        const std::vector<Chances> &keeps = throwsMade == 1 ? turn.keepsBeforeSecond : turn.keepsBeforeThird;
+        space_.forEachKeepWithin(counts, [&](const KeepSpace::Counts &keep, int index) {
+            choices.push_back({keep, -1, chanceIn(keeps[static_cast<std::size_t>(index)], need)});
+        });
+    }
+    std::ranges::stable_sort(choices, std::greater<>(), &Choice::chance);
+    return choices;
+}
+
+} // namespace optimal

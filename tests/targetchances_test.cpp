@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chance of reaching a target: positions worked out by hand, an
+// independent brute force over every choice for positions with two or three
+// categories open, and what every state's chances must satisfy.
+
+#include "game/scoresheet.h"
+#include "game/sheetrows.h"
+#include "solver/targetchances.h"
+#include "testtables.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using Filled = optimal::TargetChances::Filled;
+constexpr Filled AllFilled = (1u << game::CategoryCount) - 1;
+constexpr int Ykkoset = 0;
+constexpr int Kakkoset = 1;
+constexpr int PieniSuora = 10;
+constexpr int Sattuma = 13;
+constexpr int Yatzy = 14;
+constexpr int UpperCategories = 6;
+
+Filled allBut(std::initializer_list<int> open)
+{
+    Filled filled = AllFilled;
+    for (const int category : open)
+        filled = static_cast<Filled>(filled & ~(1u << category));
+    return filled;
+}
+
+// Dice as their faces, sorted; only the first `count` hold a die.
+struct Dice {
+    std::array<int, game::DiceCount> faces{};
+    int count = 0;
+};
+
+// Every way to throw this many dice, as sorted faces with their chance,
+// counted die by die.
+std::vector<std::pair<Dice, double>> throwsOf(int dice)
+{
+    std::map<std::vector<int>, double> throws{{{}, 1.0}};
+    for (int die = 0; die < dice; ++die) {
+        std::map<std::vector<int>, double> more;
+        for (const auto &[faces, chance] : throws) {
+            for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
+                std::vector<int> next = faces;
+                next.insert(std::upper_bound(next.begin(), next.end(), face), face);
+                more[next] += chance / game::HighestFace;
+            }
+        }
+        throws = std::move(more);
+    }
+    std::vector<std::pair<Dice, double>> listed;
+    for (const auto &[faces, chance] : throws) {
+        Dice thrown;
+        std::ranges::copy(faces, thrown.faces.begin());
+        thrown.count = dice;
+        listed.emplace_back(thrown, chance);
+    }
+    return listed;
+}
+
+// Every choice of a turn enumerated in double precision, each need on its
+// own: the holds as every subset of the dice, the throws as every way the
+// dice can fall.
+class BruteForce {
+public:
+    BruteForce()
+    {
+        for (int dice = 0; dice <= game::DiceCount; ++dice)
+            throws_.push_back(throwsOf(dice));
+    }
+
+    double chance(Filled filled, int upper, int need)
+    {
+        if (need <= 0)
+            return 1.0;
+        if (filled == AllFilled)
+            return need <= (upper >= game::ScoreSheet::BonusThreshold ? game::ScoreSheet::BonusScore : 0) ? 1.0 : 0.0;
+        const std::uint64_t key = keyOf(filled, upper, need, 0, {});
+        if (const auto known = memo_.find(key); known != memo_.end())
+            return known->second;
+        double total = 0.0;
+        for (const auto &[dice, chance] : throws_[game::DiceCount])
+            total += chance * afterThrow(filled, upper, need, 1, dice);
+        return memo_[key] = total;
+    }
+
+private:
+    static std::uint64_t keyOf(Filled filled, int upper, int need, int throwsMade, const Dice &dice)
+    {
+        std::uint64_t key = (static_cast<std::uint64_t>(filled) << 7 | static_cast<std::uint64_t>(upper)) << 10 | static_cast<std::uint64_t>(need);
+        key = key << 2 | static_cast<std::uint64_t>(throwsMade);
+        for (const int face : dice.faces)
+            key = key << 3 | static_cast<std::uint64_t>(face);
+        return key;
+    }
+
+    double afterThrow(Filled filled, int upper, int need, int throwsMade, const Dice &dice)
+    {
+        const std::uint64_t key = keyOf(filled, upper, need, throwsMade, dice);
+        if (const auto known = memo_.find(key); known != memo_.end())
+            return known->second;
+        game::Faces faces;
+        for (int die = 1; die <= game::DiceCount; ++die)
+            faces[die] = dice.faces[static_cast<std::size_t>(die - 1)];
+        double best = 0.0;
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            if (filled & (1u << category))
+                continue;
+            const int score = game::sheetRow(game::rowOf(category)).score(faces);
+            const int after = category < UpperCategories ? std::min(upper + score, game::ScoreSheet::BonusThreshold) : upper;
+            best = std::max(best, chance(static_cast<Filled>(filled | (1u << category)), after, need - score));
+        }
+        if (throwsMade < 3) {
+            for (unsigned held = 0; held + 1 < (1u << game::DiceCount); ++held) {
+                Dice kept;
+                for (int die = 0; die < game::DiceCount; ++die) {
+                    if (held & (1u << die))
+                        kept.faces[static_cast<std::size_t>(kept.count++)] = dice.faces[static_cast<std::size_t>(die)];
+                }
+                double expected = 0.0;
+                for (const auto &[thrown, chance] : throws_[static_cast<std::size_t>(game::DiceCount - kept.count)]) {
+                    Dice next = kept;
+                    for (int die = 0; die < thrown.count; ++die)
+                        next.faces[static_cast<std::size_t>(next.count++)] = thrown.faces[static_cast<std::size_t>(die)];
+                    std::ranges::sort(next.faces);
+                    expected += chance * afterThrow(filled, upper, need, throwsMade + 1, next);
+                }
+                best = std::max(best, expected);
+            }
+        }
+        return memo_[key] = best;
+    }
+
+    std::vector<std::vector<std::pair<Dice, double>>> throws_;
+    std::unordered_map<std::uint64_t, double> memo_;
+};
+
+} // namespace
+
+class TargetChancesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Sattuma alone, the bonus reached: 30 more than the bonus takes five
+    // sixes, each of which three throws give with 1 − (5/6)³. Yatzy alone
+    // needs five of a kind in three throws.
+    void positionsWorkedOutByHand_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("need");
+        QTest::addColumn<double>("chance");
+        QTest::addRow("only Sattuma, 30 more") << int(allBut({Sattuma})) << game::ScoreSheet::BonusThreshold << game::ScoreSheet::BonusScore + 30
+                                                << std::pow(1.0 - std::pow(5.0 / 6.0, 3), 5);
+        QTest::addRow("only Yatzy, 50") << int(allBut({Yatzy})) << 0 << 50 << 0.0460286425;
+        QTest::addRow("nothing needed") << int(allBut({Yatzy})) << 0 << 0 << 1.0;
+        QTest::addRow("less than nothing needed") << int(allBut({Yatzy, Sattuma})) << 0 << -20 << 1.0;
+        QTest::addRow("more than can be made") << int(allBut({Yatzy, Sattuma})) << 0 << 81 << 0.0;
+        QTest::addRow("the most that can be made") << int(allBut({Kakkoset})) << 60 << 10 + game::ScoreSheet::BonusScore
+                                                     << std::pow(1.0 - std::pow(5.0 / 6.0, 3), 5);
+    }
+
+    void positionsWorkedOutByHand()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, upper);
+        QFETCH(int, need);
+        QFETCH(double, chance);
+        optimal::TargetChances chances;
+        QVERIFY2(std::abs(chances.atTurnStart(static_cast<Filled>(filled), upper, need) - chance) < 1e-9,
+                 qPrintable(QString::number(chances.atTurnStart(static_cast<Filled>(filled), upper, need), 'f', 10)));
+    }
+
+    // Needs of positions with two and three categories open, against the
+    // brute force: below nothing, beyond the most, and between.
+    void aBruteForceAgrees_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<std::vector<int>>("needs");
+        QTest::addRow("Kakkoset and Pieni suora") << int(allBut({Kakkoset, PieniSuora})) << 0 << std::vector<int>{-1, 2, 5, 8, 15, 17, 21, 25, 26};
+        QTest::addRow("Ykköset, Kakkoset and Yatzy, the bonus near")
+            << int(allBut({Ykkoset, Kakkoset, Yatzy})) << 55 << std::vector<int>{9, 58, 116};
+    }
+
+    void aBruteForceAgrees()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, upper);
+        QFETCH(std::vector<int>, needs);
+        optimal::TargetChances chances;
+        BruteForce brute;
+        for (const int need : needs) {
+            const double exact = brute.chance(static_cast<Filled>(filled), upper, need);
+            QVERIFY2(std::abs(chances.atTurnStart(static_cast<Filled>(filled), upper, need) - exact) < 1e-6,
+                     qPrintable(QStringLiteral("need %1: %2, brute force %3").arg(need).arg(chances.atTurnStart(static_cast<Filled>(filled), upper, need)).arg(exact)));
+        }
+    }
+
+    // A smaller need is never less likely; and played for each need, the
+    // chances add up to at least the expected points still to come, which
+    // the best play for the expected total makes.
+    void theChancesFallAsTheNeedGrowsAndAddUpToTheExpectation_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("upper");
+        QTest::addRow("Sattuma and Yatzy") << int(allBut({Sattuma, Yatzy})) << 0;
+        QTest::addRow("the upper section's last two, the bonus near") << int(allBut({4, 5})) << 40;
+        QTest::addRow("four lower categories") << int(allBut({6, 9, 12, 13})) << 63;
+    }
+
+    void theChancesFallAsTheNeedGrowsAndAddUpToTheExpectation()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, upper);
+        const std::optional<optimal::Solver> solver = testtables::solver();
+        QVERIFY(solver);
+        optimal::TargetChances chances;
+        const Filled state = static_cast<Filled>(filled);
+        double sum = 0.0;
+        double before = 1.0;
+        for (int need = 1; need <= chances.mostToCome(state, upper); ++need) {
+            const double chance = chances.atTurnStart(state, upper, need);
+            QVERIFY2(chance <= before + 1e-12, qPrintable(QStringLiteral("need %1").arg(need)));
+            before = chance;
+            sum += chance;
+        }
+        QVERIFY2(sum >= solver->valueOf(state, upper) - 1e-6, qPrintable(QStringLiteral("%1 < %2").arg(sum).arg(solver->valueOf(state, upper))));
+    }
+};
+
+QTEST_APPLESS_MAIN(TargetChancesTest)
+#include "targetchances_test.moc"
