@@ -11,6 +11,7 @@
 #include "solver/optimalplayer.h"
 #include "solver/position.h"
 #include "solver/solver.h"
+#include "solverstates.h"
 #include "testtables.h"
 
 #include <QTest>
@@ -24,16 +25,8 @@
 
 namespace {
 
-constexpr optimal::Solver::Filled AllFilled = (1u << game::CategoryCount) - 1;
-
-// Every category filled but these, by their places in the sheet's order.
-optimal::Solver::Filled allBut(std::initializer_list<int> open)
-{
-    optimal::Solver::Filled filled = AllFilled;
-    for (int category : open)
-        filled = static_cast<optimal::Solver::Filled>(filled & ~(1u << category));
-    return filled;
-}
+using solverstates::AllFilled;
+using solverstates::allBut;
 
 QString describe(const optimal::Solver::Choice &choice)
 {

@@ -6,6 +6,7 @@
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
 #include "solver/targetchances.h"
+#include "solverstates.h"
 #include "testtables.h"
 
 #include <QTest>
@@ -21,21 +22,14 @@
 namespace {
 
 using Filled = optimal::TargetChances::Filled;
-constexpr Filled AllFilled = (1u << game::CategoryCount) - 1;
+using solverstates::AllFilled;
+using solverstates::allBut;
 constexpr int Ykkoset = 0;
 constexpr int Kakkoset = 1;
 constexpr int PieniSuora = 10;
 constexpr int Sattuma = 13;
 constexpr int Yatzy = 14;
 constexpr int UpperCategories = 6;
-
-Filled allBut(std::initializer_list<int> open)
-{
-    Filled filled = AllFilled;
-    for (const int category : open)
-        filled = static_cast<Filled>(filled & ~(1u << category));
-    return filled;
-}
 
 // Dice as their faces, sorted; only the first `count` hold a die.
 struct Dice {
