@@ -173,7 +173,7 @@ std::string targetAnswer(optimal::TargetChances &chances, const std::string &lin
 
 int targetQuery()
 {
-    optimal::TargetChances chances;
+    optimal::TargetChances chances(allCores());
     std::string line;
     while (std::getline(std::cin, line))
         std::cout << targetAnswer(chances, line) << std::endl;

@@ -6,6 +6,10 @@
 #include "game/sheetrows.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
+#include <thread>
+#include <utility>
 
 namespace optimal {
 
@@ -35,7 +39,7 @@ double chanceIn(const std::vector<double> &chances, int need)
 
 } // namespace
 
-TargetChances::TargetChances() : space_(KeepSpace::instance())
+TargetChances::TargetChances(unsigned threads) : space_(KeepSpace::instance()), threads_(std::max(1u, threads))
 {
     const int throws = space_.keepCount() - space_.firstThrow();
     scores_.resize(static_cast<std::size_t>(throws));
@@ -67,28 +71,66 @@ int TargetChances::mostToCome(Filled filled, int upperPoints) const
 
 double TargetChances::atTurnStart(Filled filled, int upperPoints, int need)
 {
-    return chanceAt(filled, std::min(upperPoints, UpperCap), need);
+    const int upper = std::min(upperPoints, UpperCap);
+    reach(filled, upper);
+    return chanceAt(filled, upper, need);
 }
 
-double TargetChances::chanceAt(Filled filled, int upper, int need)
+double TargetChances::chanceAt(Filled filled, int upper, int need) const
 {
     return chanceIn(chancesAt(filled, upper), need);
 }
 
-// A state's chances are kept once worked out; the map's elements stay where
-// they are as it grows.
-const TargetChances::Chances &TargetChances::chancesAt(Filled filled, int upper)
+const TargetChances::Chances &TargetChances::chancesAt(Filled filled, int upper) const
 {
-    const std::uint32_t key = keyOf(filled, upper);
-    if (const auto known = states_.find(key); known != states_.end())
-        return known->second;
-    Chances chances = filled == AllFilled ? Chances(static_cast<std::size_t>(mostToCome(filled, upper)) + 1, 1.0) : turnFrom(filled, upper).start;
-    return states_.emplace(key, std::move(chances)).first->second;
+    return states_.at(keyOf(filled, upper));
+}
+
+// The states not known yet, found by the categories each can record in and
+// the upper points each score leaves, are given their places first; then
+// each layer of as many filled is worked out from the layers below it, its
+// states shared among the threads. The places stay where they are, so the
+// threads read the layers below and write their own states only.
+void TargetChances::reach(Filled filled, int upper)
+{
+    std::array<std::vector<std::pair<Filled, int>>, game::CategoryCount + 1> layers;
+    std::vector<std::pair<Filled, int>> toVisit{{filled, upper}};
+    while (!toVisit.empty()) {
+        const auto [state, points] = toVisit.back();
+        toVisit.pop_back();
+        if (!states_.try_emplace(keyOf(state, points)).second)
+            continue;
+        layers[static_cast<std::size_t>(std::popcount(state))].emplace_back(state, points);
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            if (!isOpen(state, category))
+                continue;
+            std::array<bool, UpperCap + 1> seen{};
+            for (const auto &scores : scores_) {
+                const int after = category < UpperCategories ? std::min(points + scores[static_cast<std::size_t>(category)], UpperCap) : points;
+                if (!std::exchange(seen[static_cast<std::size_t>(after)], true))
+                    toVisit.emplace_back(static_cast<Filled>(state | (1u << category)), after);
+            }
+        }
+    }
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        std::atomic<std::size_t> next = 0;
+        const auto work = [&] {
+            for (std::size_t at = next++; at < layer->size(); at = next++) {
+                const auto [state, points] = (*layer)[at];
+                Chances &chances = states_.at(keyOf(state, points));
+                chances = state == AllFilled ? Chances(static_cast<std::size_t>(mostToCome(state, points)) + 1, 1.0) : turnFrom(state, points).start;
+            }
+        };
+        std::vector<std::jthread> helpers;
+        for (unsigned helper = 1; helper < std::min<std::size_t>(threads_, layer->size()); ++helper)
+            helpers.emplace_back(work);
+        work();
+    }
 }
 
 // The throw recorded in the category that gives the need its best chance,
 // need by need.
-TargetChances::Chances TargetChances::recorded(Filled filled, int upper, int thrown, int length)
+TargetChances::Chances TargetChances::recorded(Filled filled, int upper, int thrown, int length) const
 {
     Chances best(static_cast<std::size_t>(length), 0.0);
     for (int category = 0; category < game::CategoryCount; ++category) {
@@ -143,7 +185,7 @@ std::vector<TargetChances::Chances> TargetChances::bestWithin(const std::vector<
 // Backwards through the turn: the third throw recorded, then the keeps
 // before it and the best of them after the second throw, then the keeps
 // before that and the best after the first, then the first throw.
-TargetChances::Turn TargetChances::turnFrom(Filled filled, int upper)
+TargetChances::Turn TargetChances::turnFrom(Filled filled, int upper) const
 {
     const int length = mostToCome(filled, upper) + 1;
     const int throws = space_.keepCount() - space_.firstThrow();
@@ -164,6 +206,7 @@ TargetChances::Turn TargetChances::turnFrom(Filled filled, int upper)
 std::vector<TargetChances::Choice> TargetChances::choices(Filled filled, int upperPoints, int need, int throwsMade, const game::Faces &faces)
 {
     const int upper = std::min(upperPoints, UpperCap);
+    reach(filled, upper);
     const KeepSpace::Counts counts = KeepSpace::countsOf(faces);
     const int thrown = space_.indexOf(counts) - space_.firstThrow();
     std::vector<Choice> choices;

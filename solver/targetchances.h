@@ -27,12 +27,13 @@ namespace optimal {
 // the whole vector, and each need makes its own choice, so one vector serves
 // every target and every score so far. The states are worked out as they
 // are asked for, each once: from a position with few categories open, that
-// is the few states it can still reach.
+// is the few states it can still reach, those with as many categories open
+// side by side on the threads given.
 class TargetChances {
 public:
     using Filled = Solver::Filled;
 
-    TargetChances();
+    explicit TargetChances(unsigned threads = 1);
 
     // At the start of a turn.
     double atTurnStart(Filled filled, int upperPoints, int need);
@@ -55,8 +56,11 @@ public:
 private:
     // A state's chances, by need from 0.
     using Chances = std::vector<double>;
-    const Chances &chancesAt(Filled filled, int upper);
-    double chanceAt(Filled filled, int upper, int need);
+    // Works out every state the one given can reach that is not known yet,
+    // the most filled first.
+    void reach(Filled filled, int upper);
+    const Chances &chancesAt(Filled filled, int upper) const;
+    double chanceAt(Filled filled, int upper, int need) const;
     // The turn from a state: for each keep, the chances of keeping it with
     // one and with two throws to come.
     struct Turn {
@@ -64,12 +68,13 @@ private:
         std::vector<Chances> keepsBeforeSecond; // the second and third to come
         Chances start;
     };
-    Turn turnFrom(Filled filled, int upper);
-    Chances recorded(Filled filled, int upper, int thrown, int length);
+    Turn turnFrom(Filled filled, int upper) const;
+    Chances recorded(Filled filled, int upper, int thrown, int length) const;
     std::vector<Chances> keepsFrom(const std::vector<Chances> &throws, int length) const;
     std::vector<Chances> bestWithin(const std::vector<Chances> &keeps) const;
 
     const KeepSpace &space_;
+    unsigned threads_;
     std::array<int, game::CategoryCount> most_{}; // the most each category scores
     std::vector<std::array<int, game::CategoryCount>> scores_; // by throw, less the first throw's index
     std::unordered_map<std::uint32_t, Chances> states_;

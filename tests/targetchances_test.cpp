@@ -193,7 +193,8 @@ private slots:
         QFETCH(int, filled);
         QFETCH(int, upper);
         QFETCH(std::vector<int>, needs);
-        optimal::TargetChances chances;
+        // Worked out on two threads, as a two-core machine would.
+        optimal::TargetChances chances(2);
         BruteForce brute;
         for (const int need : needs) {
             const double exact = brute.chance(static_cast<Filled>(filled), upper, need);
