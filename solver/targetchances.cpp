@@ -115,10 +115,16 @@ void TargetChances::reach(Filled filled, int upper)
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
         std::atomic<std::size_t> next = 0;
         const auto work = [&] {
+            Turn turn;
             for (std::size_t at = next++; at < layer->size(); at = next++) {
                 const auto [state, points] = (*layer)[at];
                 Chances &chances = states_.at(keyOf(state, points));
-                chances = state == AllFilled ? Chances(static_cast<std::size_t>(mostToCome(state, points)) + 1, 1.0) : turnFrom(state, points).start;
+                if (state == AllFilled) {
+                    chances.assign(static_cast<std::size_t>(mostToCome(state, points)) + 1, 1.0);
+                } else {
+                    workOut(state, points, turn);
+                    chances = turn.start;
+                }
             }
         };
         std::vector<std::jthread> helpers;
@@ -130,9 +136,9 @@ void TargetChances::reach(Filled filled, int upper)
 
 // The throw recorded in the category that gives the need its best chance,
 // need by need.
-TargetChances::Chances TargetChances::recorded(Filled filled, int upper, int thrown, int length) const
+void TargetChances::record(Filled filled, int upper, int thrown, double *best, int length) const
 {
-    Chances best(static_cast<std::size_t>(length), 0.0);
+    std::fill(best, best + length, 0.0);
     for (int category = 0; category < game::CategoryCount; ++category) {
         if (!isOpen(filled, category))
             continue;
@@ -140,67 +146,68 @@ TargetChances::Chances TargetChances::recorded(Filled filled, int upper, int thr
         const int after = category < UpperCategories ? std::min(upper + score, UpperCap) : upper;
         const Chances &next = chancesAt(filled | static_cast<Filled>(1u << category), after);
         for (int need = 0; need < length; ++need)
-            best[static_cast<std::size_t>(need)] = std::max(best[static_cast<std::size_t>(need)], chanceIn(next, need - score));
+            best[need] = std::max(best[need], chanceIn(next, need - score));
     }
-    return best;
 }
 
-// Each keep's chances before a throw: the mean of the keeps with one die
-// more, down from the throws themselves.
-std::vector<TargetChances::Chances> TargetChances::keepsFrom(const std::vector<Chances> &throws, int length) const
+// Each keep's chances before a throw, from the throws' rows: the mean of
+// the keeps with one die more.
+void TargetChances::fillKeeps(KeepRows &keeps) const
 {
-    std::vector<Chances> keeps(static_cast<std::size_t>(space_.keepCount()));
-    for (int keep = space_.keepCount() - 1; keep >= 0; --keep) {
-        Chances &chances = keeps[static_cast<std::size_t>(keep)];
-        if (keep >= space_.firstThrow()) {
-            chances = throws[static_cast<std::size_t>(keep - space_.firstThrow())];
-            continue;
-        }
-        chances.assign(static_cast<std::size_t>(length), 0.0);
+    for (int keep = space_.firstThrow() - 1; keep >= 0; --keep) {
+        double *chances = keeps.row(keep);
+        std::fill(chances, chances + keeps.length, 0.0);
         for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
-            const Chances &more = keeps[static_cast<std::size_t>(space_.withFace(keep, face))];
-            for (int need = 0; need < length; ++need)
-                chances[static_cast<std::size_t>(need)] += more[static_cast<std::size_t>(need)] / game::HighestFace;
+            const double *more = keeps.row(space_.withFace(keep, face));
+            for (int need = 0; need < keeps.length; ++need)
+                chances[need] += more[need];
         }
+        for (int need = 0; need < keeps.length; ++need)
+            chances[need] /= game::HighestFace;
     }
-    return keeps;
 }
 
 // The best keep within each keep, need by need: the keep itself, or the
 // best within each keep of one die less.
-std::vector<TargetChances::Chances> TargetChances::bestWithin(const std::vector<Chances> &keeps) const
+void TargetChances::bestWithin(KeepRows &keeps) const
 {
-    std::vector<Chances> best = keeps;
     for (int keep = 0; keep < space_.keepCount(); ++keep) {
-        Chances &chances = best[static_cast<std::size_t>(keep)];
+        double *chances = keeps.row(keep);
         for (const int smaller : space_.smallerKeeps(keep)) {
-            const Chances &within = best[static_cast<std::size_t>(smaller)];
-            for (std::size_t need = 0; need < chances.size(); ++need)
+            const double *within = keeps.row(smaller);
+            for (int need = 0; need < keeps.length; ++need)
                 chances[need] = std::max(chances[need], within[need]);
         }
     }
-    return best;
 }
 
 // Backwards through the turn: the third throw recorded, then the keeps
 // before it and the best of them after the second throw, then the keeps
 // before that and the best after the first, then the first throw.
-TargetChances::Turn TargetChances::turnFrom(Filled filled, int upper) const
+// Every row is written before it is read, so the rows of the turn before
+// are only resized.
+void TargetChances::workOut(Filled filled, int upper, Turn &turn) const
 {
     const int length = mostToCome(filled, upper) + 1;
-    const int throws = space_.keepCount() - space_.firstThrow();
-    std::vector<Chances> afterThrow(static_cast<std::size_t>(throws));
-    for (int thrown = 0; thrown < throws; ++thrown)
-        afterThrow[static_cast<std::size_t>(thrown)] = recorded(filled, upper, thrown, length);
-    Turn turn;
-    for (std::vector<Chances> *keeps : {&turn.keepsBeforeThird, &turn.keepsBeforeSecond}) {
-        *keeps = keepsFrom(afterThrow, length);
-        const std::vector<Chances> best = bestWithin(*keeps);
-        for (int thrown = 0; thrown < throws; ++thrown)
-            afterThrow[static_cast<std::size_t>(thrown)] = best[static_cast<std::size_t>(space_.firstThrow() + thrown)];
+    for (KeepRows *rows : {&turn.keepsBeforeThird, &turn.keepsBeforeSecond, &turn.best, &turn.first}) {
+        rows->length = length;
+        rows->values.resize(static_cast<std::size_t>(space_.keepCount()) * static_cast<std::size_t>(length));
     }
-    turn.start = keepsFrom(afterThrow, length).front();
-    return turn;
+    const auto throwsOf = [&](const KeepRows &from, KeepRows &to) {
+        std::copy(from.row(space_.firstThrow()), from.row(space_.keepCount()), to.row(space_.firstThrow()));
+    };
+    for (int thrown = space_.firstThrow(); thrown < space_.keepCount(); ++thrown)
+        record(filled, upper, thrown - space_.firstThrow(), turn.keepsBeforeThird.row(thrown), length);
+    fillKeeps(turn.keepsBeforeThird);
+    turn.best.values = turn.keepsBeforeThird.values;
+    bestWithin(turn.best);
+    throwsOf(turn.best, turn.keepsBeforeSecond);
+    fillKeeps(turn.keepsBeforeSecond);
+    turn.best.values = turn.keepsBeforeSecond.values;
+    bestWithin(turn.best);
+    throwsOf(turn.best, turn.first);
+    fillKeeps(turn.first);
+    turn.start.assign(turn.first.row(0), turn.first.row(0) + length);
 }
 
 std::vector<TargetChances::Choice> TargetChances::choices(Filled filled, int upperPoints, int need, int throwsMade, const game::Faces &faces)
@@ -218,10 +225,11 @@ std::vector<TargetChances::Choice> TargetChances::choices(Filled filled, int upp
         choices.push_back({std::nullopt, game::rowOf(category), chanceAt(filled | static_cast<Filled>(1u << category), after, need - score)});
     }
     if (throwsMade < game::Game::MaxThrows) {
-        const Turn turn = turnFrom(filled, upper);
-        const std::vector<Chances> &keeps = throwsMade == 1 ? turn.keepsBeforeSecond : turn.keepsBeforeThird;
+        Turn turn;
+        workOut(filled, upper, turn);
+        const KeepRows &keeps = throwsMade == 1 ? turn.keepsBeforeSecond : turn.keepsBeforeThird;
         space_.forEachKeepWithin(counts, [&](const KeepSpace::Counts &keep, int index) {
-            choices.push_back({keep, -1, chanceIn(keeps[static_cast<std::size_t>(index)], need)});
+            choices.push_back({keep, -1, need <= 0 ? 1.0 : need < keeps.length ? keeps.row(index)[need] : 0.0});
         });
     }
     std::ranges::stable_sort(choices, std::greater<>(), &Choice::chance);

@@ -61,17 +61,28 @@ private:
     void reach(Filled filled, int upper);
     const Chances &chancesAt(Filled filled, int upper) const;
     double chanceAt(Filled filled, int upper, int need) const;
-    // The turn from a state: for each keep, the chances of keeping it with
-    // one and with two throws to come.
-    struct Turn {
-        std::vector<Chances> keepsBeforeThird;  // the third throw to come
-        std::vector<Chances> keepsBeforeSecond; // the second and third to come
-        Chances start;
+    // A row of chances, a need each, for every keep: the throws, the keeps
+    // of five dice, are the last rows.
+    struct KeepRows {
+        int length = 0;
+        std::vector<double> values;
+        double *row(int keep) { return values.data() + static_cast<std::ptrdiff_t>(keep) * length; }
+        const double *row(int keep) const { return values.data() + static_cast<std::ptrdiff_t>(keep) * length; }
     };
-    Turn turnFrom(Filled filled, int upper) const;
-    Chances recorded(Filled filled, int upper, int thrown, int length) const;
-    std::vector<Chances> keepsFrom(const std::vector<Chances> &throws, int length) const;
-    std::vector<Chances> bestWithin(const std::vector<Chances> &keeps) const;
+    // The turn from a state: for each keep, the chances of keeping it with
+    // one and with two throws to come; and the rows it works in, kept from
+    // one turn to the next.
+    struct Turn {
+        KeepRows keepsBeforeThird;  // the third throw to come
+        KeepRows keepsBeforeSecond; // the second and third to come
+        Chances start;
+        KeepRows best;
+        KeepRows first;
+    };
+    void workOut(Filled filled, int upper, Turn &turn) const;
+    void record(Filled filled, int upper, int thrown, double *best, int length) const;
+    void fillKeeps(KeepRows &keeps) const;
+    void bestWithin(KeepRows &keeps) const;
 
     const KeepSpace &space_;
     unsigned threads_;
