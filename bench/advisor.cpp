@@ -8,7 +8,12 @@
 //                                time a stop takes halfway through; then the
 //                                final total's standard deviation and bonus
 //                                chance from the start, and the median total
-//                                of 100 000 games
+//                                of 100 000 games; then the time of the first
+//                                chance of a target from a position with 8 and
+//                                with 10 categories open, the slowest of the
+//                                upper six open with the first or the last
+//                                lower ones, and its ratio to the tables'
+//                                time
 //   advisor-bench --query [--risk]
 //                                answers positions from standard input, one a
 //                                line: "FILLED UPPER" at the start of a turn,
@@ -263,6 +268,29 @@ double stopMilliseconds(unsigned threads, double tableSeconds)
     return std::chrono::duration<double, std::milli>(ended - asked).count();
 }
 
+// The time of the first chance of a target, worked out from nothing, from
+// the positions with the upper six open and the first or the last of the
+// lower categories: the upper points give them the most states.
+double slowestFirstTarget(int open, unsigned threads)
+{
+    constexpr int UpperCategories = 6;
+    double slowest = 0.0;
+    for (const bool lastLower : {false, true}) {
+        optimal::Solver::Filled filled = (1u << game::CategoryCount) - 1;
+        for (int category = 0; category < UpperCategories; ++category)
+            filled = static_cast<optimal::Solver::Filled>(filled & ~(1u << category));
+        for (int lower = 0; lower < open - UpperCategories; ++lower) {
+            const int category = lastLower ? game::CategoryCount - 1 - lower : UpperCategories + lower;
+            filled = static_cast<optimal::Solver::Filled>(filled & ~(1u << category));
+        }
+        const auto start = Clock::now();
+        optimal::TargetChances chances(threads);
+        chances.atTurnStart(filled, 0, chances.mostToCome(filled, 0) / 2);
+        slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return slowest;
+}
+
 int measure()
 {
     const unsigned threads = allCores();
@@ -280,6 +308,10 @@ int measure()
     std::printf("start-sd %.4f\n", risk.standardDeviation);
     std::printf("start-bonus %.6f\n", risk.bonusChance);
     std::printf("start-median %d\n", optimal::simulateBest(solver, 100'000, 2026, threads).median());
+    for (const int open : {8, 10}) {
+        const double first = slowestFirstTarget(open, threads);
+        std::printf("target-first-%d-seconds %.3f\ntarget-first-%d-ratio %.2f\n", open, first, open, first / seconds.count());
+    }
     return 0;
 }
 
