@@ -130,8 +130,10 @@ std::vector<const QWidget *> ProgramWindows::sideWindows() const
 }
 
 // The game has moved aside from where it was; where it was first is home.
+// It is not centred again once framed.
 void ProgramWindows::gameMovedAside(const QPoint &from)
 {
+    stopCentring(game_);
     if (!gameHome_)
         gameHome_ = from;
     gameAside_ = game_.pos();

@@ -8,6 +8,8 @@
 
 namespace {
 
+const QString CentringName = QStringLiteral("framedcentre-centring");
+
 QPoint centredFrame(const QSize &inner, const QMargins &frame, const QRect &area)
 {
     return QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, inner.grownBy(frame), area).topLeft();
@@ -50,10 +52,18 @@ QMargins frameOf(const QWidget &window)
 void centreFramed(QWidget &window, const QRect &area, const QMargins &frame)
 {
     window.move(centredFrame(window.size(), frame, area));
-    whenFramed(window, [&window, area, frame] {
+    auto *watch = new FrameWatch(window, [&window, area, frame] {
         if (frameOf(window) != frame)
             window.move(centredFrame(window.size(), frameOf(window), area));
     });
+    watch->setObjectName(CentringName);
+}
+
+// The window's manager may tell of its first frame with the place it had
+// before it was moved: the centring must not take it back there.
+void stopCentring(QWidget &window)
+{
+    delete window.findChild<QObject *>(CentringName, Qt::FindDirectChildrenOnly);
 }
 
 void whenFramed(QWidget &window, std::function<void()> framed)

@@ -78,6 +78,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(advisor));
         QVERIFY(advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->isChecked());
         QTRY_COMPARE(advisor->frameGeometry(), advisorFrame);
+        // The game, centred at the start, steps aside from the window
+        // reopened over it, and stays aside once the window manager has
+        // framed it.
+        QTest::qWait(200);
+        QVERIFY(!game.form().frameGeometry().intersects(advisor->frameGeometry()));
         QVERIFY(!game.form().findChild<StatisticsWindow *>());
         QVERIFY(!game.form().findChild<PracticeWindow *>());
         QTRY_VERIFY(game.form().isActiveWindow());
