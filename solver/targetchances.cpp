@@ -145,8 +145,13 @@ void TargetChances::record(Filled filled, int upper, int thrown, double *best, i
         const int score = scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)];
         const int after = category < UpperCategories ? std::min(upper + score, UpperCap) : upper;
         const Chances &next = chancesAt(filled | static_cast<Filled>(1u << category), after);
-        for (int need = 0; need < length; ++need)
-            best[need] = std::max(best[need], chanceIn(next, need - score));
+        // The needs the score meets, those the next state keeps, and beyond
+        // them none.
+        const int met = std::min(length, score + 1);
+        std::fill(best, best + met, 1.0);
+        const int kept = std::min(length, score + static_cast<int>(next.size()));
+        for (int need = met; need < kept; ++need)
+            best[need] = std::max(best[need], next[static_cast<std::size_t>(need - score)]);
     }
 }
 
@@ -154,16 +159,14 @@ void TargetChances::record(Filled filled, int upper, int thrown, double *best, i
 // the keeps with one die more.
 void TargetChances::fillKeeps(KeepRows &keeps) const
 {
+    constexpr double OneFace = 1.0 / game::HighestFace;
     for (int keep = space_.firstThrow() - 1; keep >= 0; --keep) {
+        std::array<const double *, game::HighestFace> more{};
+        for (int face = game::LowestFace; face <= game::HighestFace; ++face)
+            more[static_cast<std::size_t>(face - 1)] = keeps.row(space_.withFace(keep, face));
         double *chances = keeps.row(keep);
-        std::fill(chances, chances + keeps.length, 0.0);
-        for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
-            const double *more = keeps.row(space_.withFace(keep, face));
-            for (int need = 0; need < keeps.length; ++need)
-                chances[need] += more[need];
-        }
         for (int need = 0; need < keeps.length; ++need)
-            chances[need] /= game::HighestFace;
+            chances[need] = (more[0][need] + more[1][need] + more[2][need] + more[3][need] + more[4][need] + more[5][need]) * OneFace;
     }
 }
 
