@@ -44,10 +44,8 @@ void ProgramWindows::showGame()
 // are no longer watched as they go.
 ProgramWindows::~ProgramWindows()
 {
-    for (QWidget *window : {static_cast<QWidget *>(advisor_), static_cast<QWidget *>(statistics_), static_cast<QWidget *>(practice_)}) {
-        if (window)
-            window->removeEventFilter(this);
-    }
+    for (QWidget *window : sideWindows())
+        window->removeEventFilter(this);
 }
 
 AdvisorWindow &ProgramWindows::advisor()
@@ -115,14 +113,16 @@ void ProgramWindows::putInPlace(QWidget &window, const QString &key)
         return;
     }
     const QPoint before = game_.pos();
-    if (sidewindows::place(window, game_, sideWindows(), sidewindows::Game::MayMove))
+    const std::vector<QWidget *> open = sideWindows();
+    if (sidewindows::place(window, game_, {open.begin(), open.end()}, sidewindows::Game::MayMove))
         gameMovedAside(before);
 }
 
-std::vector<const QWidget *> ProgramWindows::sideWindows() const
+// The side windows made so far.
+std::vector<QWidget *> ProgramWindows::sideWindows() const
 {
-    std::vector<const QWidget *> windows;
-    for (const QWidget *window : {static_cast<const QWidget *>(advisor_), static_cast<const QWidget *>(statistics_), static_cast<const QWidget *>(practice_)}) {
+    std::vector<QWidget *> windows;
+    for (QWidget *window : {static_cast<QWidget *>(advisor_), static_cast<QWidget *>(statistics_), static_cast<QWidget *>(practice_)}) {
         if (window)
             windows.push_back(window);
     }

@@ -54,7 +54,7 @@ private:
     void reopen();
     void reopen(const QString &key, const std::function<QWidget &()> &make);
     void keepAndClose();
-    std::vector<const QWidget *> sideWindows() const;
+    std::vector<QWidget *> sideWindows() const;
     void gameMovedAside(const QPoint &from);
     void gameBackHome();
 

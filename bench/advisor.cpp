@@ -39,6 +39,7 @@
 
 #include "game/game.h"
 #include "game/randomfaces.h"
+#include "game/sheetrows.h"
 #include "solver/optimalplayer.h"
 #include "solver/solver.h"
 #include "solver/solvertable.h"
@@ -273,14 +274,20 @@ double stopMilliseconds(unsigned threads, double tableSeconds)
 // lower categories: the upper points give them the most states.
 double slowestFirstTarget(int open, unsigned threads)
 {
-    constexpr int UpperCategories = 6;
+    std::vector<int> lower;
+    optimal::Solver::Filled upperOpen = (1u << game::CategoryCount) - 1;
+    for (int category = 0; category < game::CategoryCount; ++category) {
+        if (game::isUpper(game::rowOf(category)))
+            upperOpen = static_cast<optimal::Solver::Filled>(upperOpen & ~(1u << category));
+        else
+            lower.push_back(category);
+    }
+    const int lowerOpen = open - (game::CategoryCount - static_cast<int>(lower.size()));
     double slowest = 0.0;
     for (const bool lastLower : {false, true}) {
-        optimal::Solver::Filled filled = (1u << game::CategoryCount) - 1;
-        for (int category = 0; category < UpperCategories; ++category)
-            filled = static_cast<optimal::Solver::Filled>(filled & ~(1u << category));
-        for (int lower = 0; lower < open - UpperCategories; ++lower) {
-            const int category = lastLower ? game::CategoryCount - 1 - lower : UpperCategories + lower;
+        optimal::Solver::Filled filled = upperOpen;
+        for (int at = 0; at < lowerOpen; ++at) {
+            const int category = lastLower ? lower[lower.size() - 1 - static_cast<std::size_t>(at)] : lower[static_cast<std::size_t>(at)];
             filled = static_cast<optimal::Solver::Filled>(filled & ~(1u << category));
         }
         const auto start = Clock::now();

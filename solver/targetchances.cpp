@@ -15,7 +15,6 @@ namespace optimal {
 
 namespace {
 
-constexpr int UpperCategories = 6;
 constexpr TargetChances::Filled AllFilled = (1u << game::CategoryCount) - 1;
 constexpr int UpperCap = game::ScoreSheet::BonusThreshold;
 
@@ -43,6 +42,8 @@ TargetChances::TargetChances(unsigned threads) : space_(KeepSpace::instance()), 
 {
     const int throws = space_.keepCount() - space_.firstThrow();
     scores_.resize(static_cast<std::size_t>(throws));
+    for (int category = 0; category < game::CategoryCount; ++category)
+        upper_[static_cast<std::size_t>(category)] = game::isUpper(game::rowOf(category));
     for (int thrown = 0; thrown < throws; ++thrown) {
         const game::Faces faces = space_.facesOf(space_.firstThrow() + thrown);
         for (int category = 0; category < game::CategoryCount; ++category) {
@@ -51,6 +52,11 @@ TargetChances::TargetChances(unsigned threads) : space_(KeepSpace::instance()), 
             most_[static_cast<std::size_t>(category)] = std::max(most_[static_cast<std::size_t>(category)], score);
         }
     }
+}
+
+int TargetChances::upperAfter(int upper, int category, int score) const
+{
+    return upper_[static_cast<std::size_t>(category)] ? std::min(upper + score, UpperCap) : upper;
 }
 
 // The open categories' most, and the bonus where the upper points reached
@@ -63,7 +69,7 @@ int TargetChances::mostToCome(Filled filled, int upperPoints) const
         if (!isOpen(filled, category))
             continue;
         most += most_[static_cast<std::size_t>(category)];
-        if (category < UpperCategories)
+        if (upper_[static_cast<std::size_t>(category)])
             upperMost += most_[static_cast<std::size_t>(category)];
     }
     return most + (upperPoints + upperMost >= UpperCap ? game::ScoreSheet::BonusScore : 0);
@@ -106,7 +112,7 @@ void TargetChances::reach(Filled filled, int upper)
                 continue;
             std::array<bool, UpperCap + 1> seen{};
             for (const auto &scores : scores_) {
-                const int after = category < UpperCategories ? std::min(points + scores[static_cast<std::size_t>(category)], UpperCap) : points;
+                const int after = upperAfter(points, category, scores[static_cast<std::size_t>(category)]);
                 if (!std::exchange(seen[static_cast<std::size_t>(after)], true))
                     toVisit.emplace_back(static_cast<Filled>(state | (1u << category)), after);
             }
@@ -143,7 +149,7 @@ void TargetChances::record(Filled filled, int upper, int thrown, double *best, i
         if (!isOpen(filled, category))
             continue;
         const int score = scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)];
-        const int after = category < UpperCategories ? std::min(upper + score, UpperCap) : upper;
+        const int after = upperAfter(upper, category, score);
         const Chances &next = chancesAt(filled | static_cast<Filled>(1u << category), after);
         // The needs the score meets, those the next state keeps, and beyond
         // them none.
@@ -224,7 +230,7 @@ std::vector<TargetChances::Choice> TargetChances::choices(Filled filled, int upp
         if (!isOpen(filled, category))
             continue;
         const int score = scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)];
-        const int after = category < UpperCategories ? std::min(upper + score, UpperCap) : upper;
+        const int after = upperAfter(upper, category, score);
         choices.push_back({std::nullopt, game::rowOf(category), chanceAt(filled | static_cast<Filled>(1u << category), after, need - score)});
     }
     if (throwsMade < game::Game::MaxThrows) {

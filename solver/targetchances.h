@@ -54,6 +54,8 @@ public:
     int mostToCome(Filled filled, int upperPoints) const;
 
 private:
+    // The upper points once the score is recorded in the category.
+    int upperAfter(int upper, int category, int score) const;
     // A state's chances, by need from 0.
     using Chances = std::vector<double>;
     // Works out every state the one given can reach that is not known yet,
@@ -87,6 +89,7 @@ private:
     const KeepSpace &space_;
     unsigned threads_;
     std::array<int, game::CategoryCount> most_{}; // the most each category scores
+    std::array<bool, game::CategoryCount> upper_{}; // whether it is an upper category
     std::vector<std::array<int, game::CategoryCount>> scores_; // by throw, less the first throw's index
     std::unordered_map<std::uint32_t, Chances> states_;
 };

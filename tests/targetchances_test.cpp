@@ -29,7 +29,6 @@ constexpr int Kakkoset = 1;
 constexpr int PieniSuora = 10;
 constexpr int Sattuma = 13;
 constexpr int Yatzy = 14;
-constexpr int UpperCategories = 6;
 
 // Dice as their faces, sorted; only the first `count` hold a die.
 struct Dice {
@@ -112,7 +111,7 @@ private:
             if (filled & (1u << category))
                 continue;
             const int score = game::sheetRow(game::rowOf(category)).score(faces);
-            const int after = category < UpperCategories ? std::min(upper + score, game::ScoreSheet::BonusThreshold) : upper;
+            const int after = game::isUpper(game::rowOf(category)) ? std::min(upper + score, game::ScoreSheet::BonusThreshold) : upper;
             best = std::max(best, chance(static_cast<Filled>(filled | (1u << category)), after, need - score));
         }
         if (throwsMade < 3) {

@@ -2,6 +2,8 @@
 
 #include "sidewindows.h"
 
+#include "platform/framedcentre.h"
+
 #include <QScreen>
 #include <QWidget>
 
@@ -164,9 +166,7 @@ bool place(QWidget &window, QWidget &game, const std::vector<const QWidget *> &o
 {
     const QRect screen = game.screen()->availableGeometry();
     const QRect gameFrame = game.frameGeometry();
-    const QRect inner = game.geometry();
-    const QMargins frame(inner.left() - gameFrame.left(), inner.top() - gameFrame.top(), gameFrame.right() - inner.right(),
-                         gameFrame.bottom() - inner.bottom());
+    const QMargins frame = frameOf(game);
     std::vector<QRect> frames;
     for (const QWidget *other : open) {
         if (other != &window && other->isVisible())
