@@ -28,6 +28,12 @@
 //                                far without the bonus; the chance with the
 //                                best play toward the target, to ten
 //                                decimals, then after a throw the best choice
+//   advisor-bench --target-table works out the whole game's table of a
+//                                target's chances from the first throw and
+//                                prints its time, its ratio to the tables'
+//                                time of the same run, the room its chances
+//                                take, the process's peak memory and the
+//                                chance of 287 from the start
 //   advisor-bench --simulate N SEED
 //                                plays N games with the advisor's choices
 //   advisor-bench --distribution [N SEED]
@@ -52,6 +58,7 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+#include <sched.h>
 #include <sstream>
 #include <stop_token>
 #include <string>
@@ -62,8 +69,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The cores this process may run on, so that `taskset -c 0,1` measures
+// two cores on two threads.
 unsigned allCores()
 {
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&cores)));
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
@@ -155,6 +167,7 @@ std::string targetAnswer(optimal::TargetChances &chances, const std::string &lin
     if (points < 0 || points > game::ScoreSheet::highestTotal())
         return "error POINTS is 0 to " + std::to_string(game::ScoreSheet::highestTotal());
     char text[64];
+    chances.reach(filled, upper);
     int throwsMade = 0;
     if (!(words >> throwsMade)) {
         std::snprintf(text, sizeof text, "%.10f", chances.atTurnStart(filled, upper, target - points));
@@ -292,10 +305,47 @@ double slowestFirstTarget(int open, unsigned threads)
         }
         const auto start = Clock::now();
         optimal::TargetChances chances(threads);
+        chances.reach(filled, 0);
         chances.atTurnStart(filled, 0, chances.mostToCome(filled, 0) / 2);
         slowest = std::max(slowest, std::chrono::duration<double>(Clock::now() - start).count());
     }
     return slowest;
+}
+
+// The most memory the process has held so far, from the kernel's account.
+long peakBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:"))
+            return std::stol(line.substr(line.find_first_of("0123456789"))) * 1024;
+    }
+    return -1;
+}
+
+// The whole game's table of a target's chances, from the first throw, beside
+// the expected-value tables of the same run.
+int targetTable()
+{
+    const unsigned threads = allCores();
+    auto start = Clock::now();
+    {
+        const optimal::Solver solver(threads);
+    }
+    const std::chrono::duration<double> seconds = Clock::now() - start;
+    start = Clock::now();
+    optimal::TargetChances chances(threads);
+    chances.reach(0, 0);
+    const std::chrono::duration<double> targetSeconds = Clock::now() - start;
+    std::printf("seconds %.3f\n", seconds.count());
+    std::printf("threads %u\n", threads);
+    std::printf("target-seconds %.3f\n", targetSeconds.count());
+    std::printf("target-ratio %.1f\n", targetSeconds.count() / seconds.count());
+    std::printf("target-bytes %zu\n", chances.bytes());
+    std::printf("target-peak-bytes %ld\n", peakBytes());
+    std::printf("target-start-287 %.10f\n", chances.atTurnStart(0, 0, 287));
+    return 0;
 }
 
 int measure()
@@ -333,10 +383,12 @@ int main(int argc, char *argv[])
         return query(optimal::Solver(allCores()), argc == 3);
     if (mode == "--target" && argc == 2)
         return targetQuery();
+    if (mode == "--target-table" && argc == 2)
+        return targetTable();
     if (mode == "--simulate" && argc == 4)
         return simulate(optimal::Solver(allCores()), std::stol(argv[2]), static_cast<unsigned>(std::stoul(argv[3])));
     if (mode == "--distribution" && (argc == 2 || argc == 4))
         return distribution(optimal::Solver(allCores()), argc == 4 ? std::stol(argv[2]) : 1'000'000, argc == 4 ? static_cast<unsigned>(std::stoul(argv[3])) : 2026);
-    std::fprintf(stderr, "usage: advisor-bench [--query [--risk] | --target | --simulate N SEED | --distribution [N SEED]]\n");
+    std::fprintf(stderr, "usage: advisor-bench [--query [--risk] | --target | --target-table | --simulate N SEED | --distribution [N SEED]]\n");
     return 2;
 }

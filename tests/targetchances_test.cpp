@@ -5,6 +5,7 @@
 
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
+#include "solver/keepspace.h"
 #include "solver/targetchances.h"
 #include "solverstates.h"
 #include "testtables.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <stop_token>
 #include <unordered_map>
 #include <vector>
 
@@ -26,6 +28,7 @@ using solverstates::AllFilled;
 using solverstates::allBut;
 constexpr int Ykkoset = 0;
 constexpr int Kakkoset = 1;
+constexpr int Kolmoset = 2;
 constexpr int PieniSuora = 10;
 constexpr int Sattuma = 13;
 constexpr int Yatzy = 14;
@@ -171,6 +174,7 @@ private slots:
         QFETCH(int, need);
         QFETCH(double, chance);
         optimal::TargetChances chances;
+        QVERIFY(chances.reach(static_cast<Filled>(filled), upper));
         QVERIFY2(std::abs(chances.atTurnStart(static_cast<Filled>(filled), upper, need) - chance) < 1e-9,
                  qPrintable(QString::number(chances.atTurnStart(static_cast<Filled>(filled), upper, need), 'f', 10)));
     }
@@ -194,12 +198,51 @@ private slots:
         QFETCH(std::vector<int>, needs);
         // Worked out on two threads, as a two-core machine would.
         optimal::TargetChances chances(2);
+        QVERIFY(chances.reach(static_cast<Filled>(filled), upper));
         BruteForce brute;
         for (const int need : needs) {
             const double exact = brute.chance(static_cast<Filled>(filled), upper, need);
             QVERIFY2(std::abs(chances.atTurnStart(static_cast<Filled>(filled), upper, need) - exact) < 1e-6,
                      qPrintable(QStringLiteral("need %1: %2, brute force %3").arg(need).arg(chances.atTurnStart(static_cast<Filled>(filled), upper, need)).arg(exact)));
         }
+    }
+
+    // The turn's chance is the mean over the first throws of the best
+    // choice after each, and every choice is one the turn could make: the
+    // choices after a throw are worked out for the one need asked.
+    void theBestChoiceAfterEachThrowMakesTheTurnsChance()
+    {
+        const Filled filled = allBut({Kakkoset, Kolmoset, Yatzy});
+        constexpr int Upper = 50;
+        constexpr int Need = 60;
+        optimal::TargetChances chances;
+        QVERIFY(chances.reach(filled, Upper));
+        const optimal::KeepSpace &space = optimal::KeepSpace::instance();
+        double mean = 0.0;
+        for (int thrown = space.firstThrow(); thrown < space.keepCount(); ++thrown) {
+            const auto choices = chances.choices(filled, Upper, Need, 1, space.facesOf(thrown));
+            QVERIFY(std::ranges::is_sorted(choices, std::greater<>(), &optimal::TargetChances::Choice::chance));
+            mean += space.chanceOfThrow(thrown) * choices.front().chance;
+        }
+        QVERIFY2(std::abs(mean - chances.atTurnStart(filled, Upper, Need)) < 1e-12,
+                 qPrintable(QStringLiteral("%1 against %2").arg(mean, 0, 'f', 12).arg(chances.atTurnStart(filled, Upper, Need), 0, 'f', 12)));
+    }
+
+    // A stop leaves the state unknown, and the work can be taken up again.
+    void aStoppedWorkIsTakenUpAgain()
+    {
+        const Filled filled = allBut({Ykkoset, Kakkoset, Yatzy});
+        optimal::TargetChances chances(2);
+        std::stop_source stop;
+        stop.request_stop();
+        QVERIFY(!chances.reach(filled, 0, stop.get_token()));
+        QVERIFY(!chances.known(filled, 0));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, chances.atTurnStart(filled, 0, 20));
+        double told = 0.0;
+        QVERIFY(chances.reach(filled, 0, {}, [&](double done) { told = done; }));
+        QVERIFY(chances.known(filled, 0));
+        QCOMPARE(told, 1.0);
+        QCOMPARE(chances.atTurnStart(filled, 0, 20), BruteForce().chance(filled, 0, 20));
     }
 
     // A smaller need is never less likely; and played for each need, the
@@ -222,6 +265,7 @@ private slots:
         QVERIFY(solver);
         optimal::TargetChances chances;
         const Filled state = static_cast<Filled>(filled);
+        QVERIFY(chances.reach(state, upper));
         double sum = 0.0;
         double before = 1.0;
         for (int need = 1; need <= chances.mostToCome(state, upper); ++need) {
