@@ -51,7 +51,7 @@ ProgramWindows::~ProgramWindows()
 AdvisorWindow &ProgramWindows::advisor()
 {
     if (!advisor_) {
-        advisor_ = new AdvisorWindow(program_.session(), program_.solverTable(), &game_);
+        advisor_ = new AdvisorWindow(program_.session(), program_.solverTable(), program_.target(), &game_);
         advisor_->installEventFilter(this);
         QObject::connect(&program_, &play::Program::notOffered, advisor_, &AdvisorWindow::tellNotOffered);
     }

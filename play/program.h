@@ -8,6 +8,7 @@
 #include "results/listsession.h"
 #include "settings.h"
 #include "solver/solvertable.h"
+#include "targetadvice.h"
 
 #include <QObject>
 
@@ -15,7 +16,7 @@ namespace play {
 
 // The program under its windows: the game being played, the best-results
 // list's session, the optimal-play solver's table, the history's recorder,
-// the practice and the player's settings. The program's start makes it and then its
+// the practice, the player's settings and the chance of the target. The program's start makes it and then its
 // windows, which show it and turn their input into calls of it.
 //
 // The end of a game is one flow here: the recording that fills the sheet
@@ -36,6 +37,7 @@ public:
     history::Recorder &recorder() { return recorder_; }
     PracticeSession &practice() { return practice_; }
     Settings &settings() { return settings_; }
+    TargetAdvice &target() { return target_; }
 
 signals:
     // The game just ended has been stored: the list may take it now.
@@ -52,6 +54,7 @@ private:
     history::Recorder recorder_;
     PracticeSession practice_;
     Settings settings_;
+    TargetAdvice target_;
 };
 
 } // namespace play

@@ -3,6 +3,7 @@
 #include "settings.h"
 
 #include "files/userfolders.h"
+#include "game/scoresheet.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,6 +16,20 @@ namespace {
 
 const QString LiveAdvice = QStringLiteral("neuvot/pelin_aikana");
 const QString StatisticsKind = QStringLiteral("tilastot/pelit");
+const QString TargetOn = QStringLiteral("tavoite/kaytossa");
+const QString AimKind = QStringLiteral("tavoite/laji");
+const QString AimPlace = QStringLiteral("tavoite/sija");
+const QString AimTotal = QStringLiteral("tavoite/loppusumma");
+
+struct AimKindName {
+    Aim::Kind kind;
+    const char *name;
+};
+constexpr AimKindName AimKindNames[] = {
+    {Aim::Kind::BeatBest, "paras_tulos"},
+    {Aim::Kind::Place, "sija"},
+    {Aim::Kind::Total, "loppusumma"},
+};
 
 // The kinds by the words the file keeps them as.
 struct KindName {
@@ -41,6 +56,14 @@ bool truth(const QVariant &value, bool otherwise)
     if (text == QLatin1String("false"))
         return false;
     return otherwise;
+}
+
+// A whole number within its range only when the file holds one.
+int number(const QVariant &value, int least, int most, int otherwise)
+{
+    bool isNumber = false;
+    const int read = value.toString().toInt(&isNumber);
+    return isNumber && read >= least && read <= most ? read : otherwise;
 }
 
 QString asideName(const QString &file)
@@ -82,6 +105,39 @@ bool Settings::liveAdvice() const
 void Settings::setLiveAdvice(bool on)
 {
     settings_->setValue(LiveAdvice, on);
+}
+
+bool Settings::targetOn() const
+{
+    return truth(settings_->value(TargetOn), false);
+}
+
+void Settings::setTargetOn(bool on)
+{
+    settings_->setValue(TargetOn, on);
+}
+
+Aim Settings::aim() const
+{
+    Aim aim;
+    const QString kind = settings_->value(AimKind).toString();
+    for (const AimKindName &known : AimKindNames) {
+        if (kind == QLatin1String(known.name))
+            aim.kind = known.kind;
+    }
+    aim.place = number(settings_->value(AimPlace), 1, results::BestResults::Places, aim.place);
+    aim.total = number(settings_->value(AimTotal), 1, game::ScoreSheet::highestTotal(), aim.total);
+    return aim;
+}
+
+void Settings::setAim(const Aim &aim)
+{
+    for (const AimKindName &known : AimKindNames) {
+        if (known.kind == aim.kind)
+            settings_->setValue(AimKind, QLatin1String(known.name));
+    }
+    settings_->setValue(AimPlace, aim.place);
+    settings_->setValue(AimTotal, aim.total);
 }
 
 history::GameKind Settings::statisticsKind() const

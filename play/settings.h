@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "aim.h"
 #include "history/gamekind.h"
 
 #include <QByteArray>
@@ -15,7 +16,8 @@ namespace play {
 // The player's choices that last from one run to the next, in a file of
 // their own in the configuration folder (silmuri/asetukset.conf, in
 // QSettings' INI form), never in the best-results file: whether live advice
-// is on, which games the statistics count, and each side window's frame and
+// is on, the target and whether its chance is told, which games the
+// statistics count, and each side window's frame and
 // whether it was open. A value that is missing or not of its kind reads as
 // the default. A file that cannot be read as settings is moved aside
 // (asetukset.conf.rikki-<time>) and told once; play starts with the
@@ -34,6 +36,12 @@ public:
 
     bool liveAdvice() const;
     void setLiveAdvice(bool on);
+
+    // Whether the advisor tells the chance of the target, and the target.
+    bool targetOn() const;
+    void setTargetOn(bool on);
+    Aim aim() const;
+    void setAim(const Aim &aim);
 
     history::GameKind statisticsKind() const;
     void setStatisticsKind(history::GameKind kind);

@@ -7,11 +7,15 @@
 #include "gamewindow.h"
 #include "platform/application.h"
 #include "platform/helpwindow.h"
+#include "solver/position.h"
 #include "solver/solvertable.h"
+#include "solver/targetchances.h"
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/analysis/analysischart.h"
+#include "ui/tables/rankedchoices.h"
+#include "ui/texts/choicedisplay.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QAbstractButton>
@@ -36,7 +40,13 @@ constexpr int Yatzy = 16;
 constexpr int Ones = 0;
 constexpr int Sixes = 5;
 
-enum ChoiceColumn { Choice, Points, Total, Spread, BonusChance, ChoiceCost };
+constexpr int Choice = RankedChoices::ChoiceColumn;
+constexpr int Points = RankedChoices::PointsColumn;
+constexpr int Total = RankedChoices::TotalColumn;
+constexpr int Chance = RankedChoices::ChanceColumn;
+constexpr int Spread = RankedChoices::SpreadColumn;
+constexpr int BonusChance = RankedChoices::BonusColumn;
+constexpr int ChoiceCost = RankedChoices::CostColumn;
 enum DecisionColumn { Number, Throw, OwnChoice, Best, Cost, Mark, AfterTotal, AfterSpread, AfterBonusChance };
 
 // Opens the advisor with F2 and waits for its table.
@@ -340,6 +350,78 @@ private slots:
         QTRY_VERIFY(game.form().assisted());
         QVERIFY(!asked.isEmpty());
         QCOMPARE(choices->rowCount(), 31 + 15);
+    }
+
+    // The chance of the target is advice: with the target on, the first
+    // throw asks, a no keeps the game for the list and a yes marks it. The
+    // target by default beats the best result, which the game kept just
+    // before has become; the line and the column read as the engine works
+    // them out for the same position.
+    void theTargetsChanceIsAdvice()
+    {
+        GameWindow game;
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        auto *targetOn = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxTavoite"));
+        QTest::mouseClick(targetOn, Qt::LeftButton, Qt::NoModifier, QPoint(8, targetOn->height() / 2));
+        QVERIFY(game.program().target().on());
+        QString asked;
+        answerAdviceQuestion(game, QMessageBox::No, &asked);
+        game.nameAnswers = {QStringLiteral("Ennätys")};
+        game.throwDice({1, 1, 1, 1, 1});
+        QTRY_VERIFY(!asked.isEmpty());
+        QVERIFY(!label(advisor, "LabelOdotettu").contains(QStringLiteral("Mahdollisuus")));
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            if (category > 0)
+                game.throwDice({1, 1, 1, 1, 1});
+            game.pressScore(game::rowOf(category));
+        }
+        QVERIFY(!game.form().assisted());
+        QVERIFY(game.form().listChanged());
+        const int best = game.engine().total();
+
+        answerAdviceQuestion(game, QMessageBox::Yes);
+        game.throwDice({1, 1, 1, 1, 1});
+        QTRY_VERIFY(game.form().assisted());
+        const QString aim = QStringLiteral("lyödä paras tulos %1").arg(best);
+        QVERIFY2(label(advisor, "LabelMahdollisuus").contains(aim), qPrintable(label(advisor, "LabelMahdollisuus")));
+
+        // Every category but the last three, then a throw for them.
+        constexpr int Open = 3;
+        game.pressScore(game::rowOf(0));
+        for (int category = 1; category < game::CategoryCount - Open; ++category) {
+            game.throwDice({1, 1, 1, 1, 1});
+            game.pressScore(game::rowOf(category));
+        }
+        game.throwDice({6, 6, 6, 5, 5});
+        const optimal::Position at = optimal::Position::after(game.engine().record());
+        optimal::TargetChances engine;
+        QVERIFY(engine.reach(at.filled, at.upper));
+        const auto expected = engine.choices(at.filled, at.upper, best + 1 - at.recordedPoints, at.throwsMade, at.faces);
+        const QString line = QStringLiteral("Mahdollisuus %1: %2").arg(aim, choicedisplay::chance(expected.front().chance));
+        QTRY_COMPARE_WITH_TIMEOUT(label(advisor, "LabelMahdollisuus"), line, TableWait);
+
+        QTableWidget *choices = table(advisor, "TaulukkoValinnat");
+        QCOMPARE(choices->rowCount(), static_cast<int>(expected.size()));
+        QVERIFY(!choices->isColumnHidden(Chance));
+        QStringList shown;
+        QStringList worked;
+        for (int row = 0; row < choices->rowCount(); ++row) {
+            shown.push_back(text(choices, row, Chance));
+            worked.push_back(choicedisplay::chance(expected[static_cast<std::size_t>(row)].chance));
+        }
+        shown.sort();
+        worked.sort();
+        QCOMPARE(shown, worked);
+
+        // Ranked by the chance, the likeliest choice comes first. (The last
+        // game's end turned the advisor to its analysis.)
+        QTabBar *tabs = advisor->findChild<QTabBar *>();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+        auto *byChance = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxMahdollisuudenMukaan"));
+        QVERIFY(byChance->isVisible());
+        QTest::mouseClick(byChance, Qt::LeftButton, Qt::NoModifier, QPoint(8, byChance->height() / 2));
+        QCOMPARE(text(choices, 0, Chance), choicedisplay::chance(expected.front().chance));
     }
 
     // Live advice on and the advisor closed: nothing is on the screen, so

@@ -8,6 +8,7 @@
 
 #include "gamewindow.h"
 #include "historypeek.h"
+#include "ui/tables/rankedchoices.h"
 #include "game/recordtext.h"
 #include "game/replay.h"
 #include "history/historyreader.h"
@@ -262,7 +263,7 @@ private slots:
         }
         QVERIFY(marked > 0);
         QCOMPARE(choices->item(marked, 0)->font().bold(), true);
-        QCOMPARE(choices->text(marked, 5), choicedisplay::cost(played.front().cost));
+        QCOMPARE(choices->text(marked, RankedChoices::CostColumn), choicedisplay::cost(played.front().cost));
         // Nothing of the practice reached the games.
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games")).toInt(), 1);
     }

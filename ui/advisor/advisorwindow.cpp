@@ -3,11 +3,18 @@
 #include "advisorwindow.h"
 
 #include "liveadviceview.h"
+#include "game/scoresheet.h"
 #include "solver/optimaltotals.h"
+#include "solver/position.h"
 #include "ui/analysis/analysisview.h"
 #include "ui/shared/sidewindows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -15,9 +22,19 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), table_(table), assistedNote_(new QLabel(this)),
+#include <algorithm>
+
+namespace {
+
+// The aims in the order the choice lists them.
+constexpr play::Aim::Kind AimKinds[] = {play::Aim::Kind::BeatBest, play::Aim::Kind::Place, play::Aim::Kind::Total};
+
+} // namespace
+
+AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent)
+    : QWidget(parent, Qt::Window), session_(session), table_(table), target_(target), assistedNote_(new QLabel(this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
+      targetOn_(new QCheckBox(QStringLiteral("Näytä mahdollisuus saavuttaa &tavoite"), this)), aimKind_(new QComboBox(this)), aimNumber_(new QSpinBox(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
       tabs_(new QTabWidget(this)), liveView_(new LiveAdviceView(this)), analysisView_(new AnalysisView(this))
 {
@@ -33,12 +50,28 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     progress_->setObjectName(QStringLiteral("ProgressTaulukko"));
     progress_->setAccessibleName(progressText_->text());
     progress_->setRange(0, 100);
+    targetOn_->setObjectName(QStringLiteral("CheckBoxTavoite"));
+    aimKind_->setObjectName(QStringLiteral("ComboTavoite"));
+    aimKind_->addItems({QStringLiteral("lyödä paras tulos"), QStringLiteral("päästä listalle sijalle"), QStringLiteral("saada loppusummaksi vähintään")});
+    aimKind_->setAccessibleName(QStringLiteral("Tavoite"));
+    aimKind_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    aimKind_->setMinimumContentsLength(8);
+    aimNumber_->setObjectName(QStringLiteral("SpinTavoite"));
     tabs_->addTab(liveView_, QStringLiteral("Ne&uvot"));
     tabs_->addTab(analysisView_, QStringLiteral("Anal&yysi"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(assistedNote_);
     layout->addWidget(liveAdvice_);
+    layout->addWidget(targetOn_);
+    // The aim under its check box, as far in as the box's words.
+    auto *aim = new QHBoxLayout;
+    QStyleOptionButton box;
+    box.initFrom(targetOn_);
+    aim->addSpacing(style()->subElementRect(QStyle::SE_CheckBoxContents, &box, targetOn_).left());
+    aim->addWidget(aimKind_, 1);
+    aim->addWidget(aimNumber_);
+    layout->addLayout(aim);
     layout->addWidget(progressText_);
     layout->addWidget(progress_);
     layout->addWidget(tabs_, 1);
@@ -61,6 +94,18 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
         beginGame();
         follow();
     });
+    showAim();
+    connect(targetOn_, &QCheckBox::toggled, this, [this](bool on) {
+        targetTurnedOn_ = targetTurnedOn_ || on;
+        target_.setOn(on);
+    });
+    connect(aimKind_, &QComboBox::activated, this, &AdvisorWindow::aimChosen);
+    connect(aimNumber_, &QSpinBox::valueChanged, this, &AdvisorWindow::aimChosen);
+    connect(&target_, &play::TargetAdvice::changed, this, [this] {
+        showAim();
+        follow();
+    });
+    connect(&target_, &play::TargetAdvice::advanced, this, &AdvisorWindow::followLiveAdvice);
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &AdvisorWindow::tableIsReady);
     const auto showOptimalTotals = [this] { analysisView_->setOptimalTotals(table_.optimalTotals().totals()); };
@@ -70,6 +115,39 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
         tableIsReady();
     else
         follow();
+}
+
+// The target as the player has it; the number is a place or a total, and
+// the best result needs none.
+void AdvisorWindow::showAim()
+{
+    const QSignalBlocker blockKind(aimKind_);
+    const QSignalBlocker blockNumber(aimNumber_);
+    const play::Aim &aim = target_.aim();
+    targetOn_->setChecked(target_.on());
+    aimKind_->setCurrentIndex(static_cast<int>(std::ranges::find(AimKinds, aim.kind) - std::begin(AimKinds)));
+    aimNumber_->setVisible(aim.kind != play::Aim::Kind::BeatBest);
+    if (aim.kind == play::Aim::Kind::Place) {
+        aimNumber_->setRange(1, results::BestResults::Places);
+        aimNumber_->setValue(aim.place);
+        aimNumber_->setAccessibleName(QStringLiteral("Sija"));
+    } else {
+        aimNumber_->setRange(1, game::ScoreSheet::highestTotal());
+        aimNumber_->setValue(aim.total);
+        aimNumber_->setAccessibleName(QStringLiteral("Loppusumma"));
+    }
+}
+
+void AdvisorWindow::aimChosen()
+{
+    play::Aim aim = target_.aim();
+    const bool sameKind = aim.kind == AimKinds[aimKind_->currentIndex()];
+    aim.kind = AimKinds[aimKind_->currentIndex()];
+    if (sameKind && aim.kind == play::Aim::Kind::Place)
+        aim.place = aimNumber_->value();
+    else if (sameKind && aim.kind == play::Aim::Kind::Total)
+        aim.total = aimNumber_->value();
+    target_.setAim(aim);
 }
 
 void AdvisorWindow::tableIsReady()
@@ -127,20 +205,25 @@ bool ranksChoices(const game::Game &game)
 
 // The ranked choices are advice for a position of this game: the first in a
 // game waits for the player's yes. A hidden advisor ranks no choices and
-// asks nothing; it ranks them, or asks, as it shows.
+// asks nothing; it ranks them, or asks, as it shows. The target's chances
+// are asked for once the target is on and the game has begun in this run,
+// not at the start.
 void AdvisorWindow::followLiveAdvice()
 {
     const optimal::Solver *solver = table_.solver();
     const game::Game &game = session_.game();
+    const optimal::Position at = optimal::Position::after(game.record());
+    if (isVisible() && (targetTurnedOn_ || at.filled != 0 || at.throwsMade > 0))
+        target_.follow(at);
     if (!solver) {
         liveView_->showMessage(QStringLiteral("Neuvot ovat valmiina, kun taulukko on laskettu."));
-    } else if (!liveAdvice()) {
+    } else if (!wantsAdvice()) {
         liveView_->showMessage(QStringLiteral("Valitse ”Näytä neuvot pelin aikana”, niin näet parhaan valinnan ja jokaisen valinnan odotetun loppusumman."));
     } else if (!ranksChoices(game)) {
-        liveView_->follow(*solver, game);
+        liveView_->follow(*solver, game, target_);
     } else if (game.isAssisted()) {
         if (isVisible())
-            liveView_->follow(*solver, game);
+            liveView_->follow(*solver, game, target_);
     } else if (session_.adviceDeclined()) {
         liveView_->showMessage(QStringLiteral("Tässä pelissä neuvot eivät näy, joten peli voi päästä parhaiden listalle. Neuvot näkyvät taas seuraavassa pelissä."));
     } else {
@@ -153,7 +236,7 @@ void AdvisorWindow::followLiveAdvice()
 // Once a game, after the move that asked for it has been drawn.
 void AdvisorWindow::askForAdvice()
 {
-    if (asking_ || !isVisible() || session_.adviceDeclined() || !liveAdvice() || session_.game().isAssisted() || !ranksChoices(session_.game()) || !table_.solver())
+    if (asking_ || !isVisible() || session_.adviceDeclined() || !wantsAdvice() || session_.game().isAssisted() || !ranksChoices(session_.game()) || !table_.solver())
         return;
     asking_ = true;
     const QMessageBox::StandardButton answer = QMessageBox::question(

@@ -4,12 +4,15 @@
 
 #include "solver/solvertable.h"
 #include "play/gamesession.h"
+#include "play/targetadvice.h"
 
 #include <QWidget>
 
 class AnalysisView;
 class LiveAdviceView;
 class QCheckBox;
+class QComboBox;
+class QSpinBox;
 class QLabel;
 class QProgressBar;
 class QTabWidget;
@@ -23,13 +26,18 @@ class QTabWidget;
 // shows once the game is assisted. The solver's table is read or worked out
 // when the window first opens; the game's window shares it. The window
 // follows every move of the game it is given.
+//
+// With a target (Tavoite) on, the advice tells the chance of reaching it,
+// under the same rule: it is advice, asked for once a game.
 class AdvisorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AdvisorWindow(GameSession &session, optimal::SolverTable &table, QWidget *parent = nullptr);
+    AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent = nullptr);
 
     bool liveAdvice() const { return session_.liveAdvice(); }
+    // Live advice, the target's chance or both.
+    bool wantsAdvice() const { return session_.liveAdvice() || target_.on(); }
     // Shows the game as it stands now.
     void follow();
     // The assisted game that has just ended would have entered the list at
@@ -53,15 +61,22 @@ private:
     void followAnalysis();
     void showAssistance();
     void tableIsReady();
+    void showAim();
+    void aimChosen();
 
     GameSession &session_;
     optimal::SolverTable &table_;
+    play::TargetAdvice &target_;
     bool wasOver_ = false;
     bool asking_ = false;
+    bool targetTurnedOn_ = false; // by the player in this run
     QString notOffered_;
 
     QLabel *assistedNote_;
     QCheckBox *liveAdvice_;
+    QCheckBox *targetOn_;
+    QComboBox *aimKind_;
+    QSpinBox *aimNumber_;
     QLabel *progressText_;
     QProgressBar *progress_;
     QTabWidget *tabs_;

@@ -8,44 +8,117 @@
 #include "ui/texts/choicedisplay.h"
 #include "ui/tables/rankedchoices.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-LiveAdviceView::LiveAdviceView(QWidget *parent) : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), choices_(new RankedChoices(this))
+#include <numeric>
+
+LiveAdviceView::LiveAdviceView(QWidget *parent)
+    : QWidget(parent), expected_(new QLabel(this)), ownChoice_(new QLabel(this)), chance_(new QLabel(this)),
+      byChance_(new QCheckBox(QStringLiteral("&Järjestä valinnat mahdollisuuden mukaan"), this)), choices_(new RankedChoices(this))
 {
     expected_->setObjectName(QStringLiteral("LabelOdotettu"));
     expected_->setWordWrap(true);
+    chance_->setObjectName(QStringLiteral("LabelMahdollisuus"));
+    chance_->setWordWrap(true);
+    chance_->hide();
+    byChance_->setObjectName(QStringLiteral("CheckBoxMahdollisuudenMukaan"));
+    byChance_->hide();
+    connect(byChance_, &QCheckBox::toggled, this, [this] {
+        if (solver_ && game_ && target_)
+            follow(*solver_, *game_, *target_);
+    });
     ownChoice_->setObjectName(QStringLiteral("LabelOmaValinta"));
     ownChoice_->setWordWrap(true);
     choices_->setObjectName(QStringLiteral("TaulukkoValinnat"));
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(expected_);
+    layout->addWidget(chance_);
     layout->addWidget(ownChoice_);
+    layout->addWidget(byChance_);
     layout->addWidget(choices_, 1);
 }
 
 void LiveAdviceView::showMessage(const QString &text)
 {
+    solver_ = nullptr;
     expected_->setText(text);
     ownChoice_->clear();
+    chance_->hide();
+    byChance_->hide();
     choices_->clearChoices();
 }
 
-void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &game)
+void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &game, const play::TargetAdvice &target)
 {
     const optimal::Position at = optimal::Position::after(game.record());
     if (game.isOver()) {
         showMessage(QStringLiteral("Peli päättyi, loppusumma %1.").arg(game.total()));
         return;
     }
+    solver_ = &solver;
+    game_ = &game;
+    target_ = &target;
     expected_->setText(QStringLiteral("Odotettu loppusumma parhaalla pelillä: %1").arg(choicedisplay::points(optimal::bestTotal(solver, at))));
+    byChance_->setVisible(target.on() && at.throwsMade > 0);
     if (at.throwsMade == 0) {
+        showChance(target, target.chanceAt(at));
         ownChoice_->setText(QStringLiteral("Heitä nopat, niin näet valinnat."));
         choices_->clearChoices();
         return;
     }
-    showChoices(solver, at, rankedAt(solver, at, game.record()), game.heldDice());
+    showChoices(solver, at, rankedAt(solver, at, game.record()), game.heldDice(), target);
+}
+
+namespace {
+
+// What the target asks, as the line of its chance names it.
+QString aimWords(const play::TargetAdvice &target)
+{
+    const play::Aim &aim = target.aim();
+    const std::optional<std::int32_t> result = play::resultAt(aim, target.list());
+    switch (aim.kind) {
+    case play::Aim::Kind::BeatBest:
+        return result ? QStringLiteral("lyödä paras tulos %1").arg(*result) : QStringLiteral("päästä listan kärkeen");
+    case play::Aim::Kind::Place:
+        return result ? QStringLiteral("päästä listalle sijalle %1 (yli %2)").arg(aim.place).arg(*result)
+                      : QStringLiteral("päästä listalle sijalle %1").arg(aim.place);
+    case play::Aim::Kind::Total:
+        break;
+    }
+    return QStringLiteral("saada loppusummaksi vähintään %1").arg(target.total());
+}
+
+// The chance of the target with each choice, in the ranking's order.
+std::vector<double> chancesOf(const std::vector<optimal::Option> &ranked, const std::vector<optimal::TargetChances::Choice> &choices)
+{
+    std::vector<double> chances;
+    for (const optimal::Option &option : ranked) {
+        const auto same = std::ranges::find_if(choices, [&](const optimal::TargetChances::Choice &choice) {
+            return option.choice.keep ? choice.keep == option.choice.keep : !choice.keep && choice.row == option.choice.row;
+        });
+        chances.push_back(same == choices.end() ? 0.0 : same->chance);
+    }
+    return chances;
+}
+
+} // namespace
+
+// The chance with the best play for the target from here; until the table
+// knows the position, how far it has come.
+void LiveAdviceView::showChance(const play::TargetAdvice &target, std::optional<double> chance)
+{
+    chance_->setVisible(target.on());
+    if (!target.on())
+        return;
+    if (chance)
+        chance_->setText(QStringLiteral("Mahdollisuus %1: %2").arg(aimWords(target), choicedisplay::chance(*chance)));
+    else
+        chance_->setText(QStringLiteral("Mahdollisuutta %1 lasketaan taustalla: %2 % laskettu. Se näkyy, kun tämä tilanne on laskettu.")
+                             .arg(aimWords(target))
+                             .arg(target.percent()));
 }
 
 const std::vector<optimal::Option> &LiveAdviceView::rankedAt(const optimal::Solver &solver, const optimal::Position &at, const game::GameRecord &record)
@@ -59,18 +132,39 @@ const std::vector<optimal::Option> &LiveAdviceView::rankedAt(const optimal::Solv
 
 // Each choice in its row, the best first. A hold shows the dice to hold in
 // the held colour; the dice held now are kept among them where they can be.
-void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::Position &at, const std::vector<optimal::Option> &ranked,
-                                 const game::PerDie<bool> &heldNow)
+void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::Position &at, std::vector<optimal::Option> ranked,
+                                 const game::PerDie<bool> &heldNow, const play::TargetAdvice &target)
 {
+    std::vector<double> chances;
+    const optimal::TargetTable *table = target.on() ? target.table() : nullptr;
+    if (table && table->chances().known(at.filled, at.upper)) {
+        chances = chancesOf(ranked, table->chances().choices(at.filled, at.upper, target.total() - at.recordedPoints, at.throwsMade, at.faces));
+        if (byChance_->isChecked()) {
+            std::vector<std::size_t> order(ranked.size());
+            std::iota(order.begin(), order.end(), std::size_t{0});
+            std::ranges::stable_sort(order, [&](std::size_t one, std::size_t other) {
+                return chances[one] != chances[other] ? chances[one] > chances[other] : ranked[one].total > ranked[other].total;
+            });
+            std::vector<optimal::Option> byChance;
+            std::vector<double> chancesByChance;
+            for (const std::size_t at : order) {
+                byChance.push_back(ranked[at]);
+                chancesByChance.push_back(chances[at]);
+            }
+            ranked = std::move(byChance);
+            chances = std::move(chancesByChance);
+        }
+    }
+    showChance(target, chances.empty() ? std::nullopt : std::optional(std::ranges::max(chances)));
     const bool canHold = at.throwsMade < game::Game::MaxThrows;
-    choices_->showChoices(at, ranked, heldNow, canHold ? placeOfHold(at, ranked, heldNow) : std::nullopt);
+    choices_->showChoices(at, ranked, heldNow, canHold ? placeOfHold(at, ranked, heldNow) : std::nullopt, chances);
 
     if (!canHold) {
         ownChoice_->setText(QStringLiteral("Heitot on käytetty: kirjaa heitto johonkin luokkaan."));
         return;
     }
     const optimal::Option own = optimal::holdOption(solver, at, ranked, heldNow);
-    const double ownCost = ranked.front().total - own.total;
+    const double ownCost = std::ranges::max(ranked, std::less<>(), &optimal::Option::total).total - own.total;
     const QString verdict = optimal::asGoodAsTheBest(ownCost) ? QStringLiteral("on yhtä hyvä kuin paras valinta")
                                                                      : QStringLiteral("maksaa %1 parhaaseen verrattuna").arg(choicedisplay::cost(ownCost));
     ownChoice_->setText(QStringLiteral("Valinnallasi (%1) odotettu loppusumma on %2 (hajonta %3, bonuksen todennäköisyys %4), ja valinta %5.")

@@ -107,7 +107,7 @@ void ColumnFit::fit()
         least += leastWordsWidth(column);
     std::vector<int> shown;
     for (int column = 0; column < table_.model()->columnCount(); ++column) {
-        if (!isWords(column))
+        if (!isWords(column) && std::ranges::find(absent_, column) == absent_.end())
             shown.push_back(column);
     }
     const auto fits = [&](Headers headers) { return widthOf(shown, headers) + least <= room; };
@@ -131,6 +131,14 @@ void ColumnFit::fit()
     const int fewLetters = 3 * table_.fontMetrics().horizontalAdvance(QLatin1Char('x'));
     for (const int column : wordsColumns_)
         table_.setColumnWidth(column, std::max(fewLetters, left >= least ? std::max(leastWordsWidth(column), left / count) : left / count));
+}
+
+void ColumnFit::setAbsent(int column, bool absent)
+{
+    std::erase(absent_, column);
+    if (absent)
+        absent_.push_back(column);
+    fit();
 }
 
 // A vertical scroll bar that comes or goes changes the viewport's width.

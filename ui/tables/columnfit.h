@@ -18,7 +18,7 @@ class WordsPerLineHeader;
 // back when the room does; then the headers are clipped to their figures,
 // and the words have what is left. Figures are never cut: a table too
 // narrow for them even so scrolls. The table is fitted again as its width
-// or its rows change.
+// or its rows change. A column can be left out altogether.
 class ColumnFit : public QObject {
     Q_OBJECT
 
@@ -27,6 +27,8 @@ public:
     ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth = 0);
 
     void fit();
+    // A column left out altogether, or back again.
+    void setAbsent(int column, bool absent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +47,7 @@ private:
     WordsPerLineHeader *header_;
     std::vector<int> wordsColumns_;
     std::vector<int> droppable_;
+    std::vector<int> absent_;
     int iconWidth_;
     bool due_ = false;      // a fitting is queued
     bool measured_ = false; // widest_ holds every row's figures

@@ -103,6 +103,14 @@ void FigureTable::fitToWidth(std::vector<int> wordsColumns, std::vector<int> dro
     fit_ = new ColumnFit(*this, std::move(wordsColumns), std::move(droppable), dieSize_ > 0 ? iconSize().width() : 0);
 }
 
+void FigureTable::setColumnAbsent(int column, bool absent)
+{
+    if (fit_)
+        fit_->setAbsent(column, absent);
+    else
+        setColumnHidden(column, absent);
+}
+
 void FigureTable::fitColumns()
 {
     if (fit_)

@@ -39,6 +39,8 @@ public:
     // The columns fitted to their words and figures again: after the
     // table's cells changed.
     void fitColumns();
+    // A column of figures left out of the fitted table, or back again.
+    void setColumnAbsent(int column, bool absent);
     // The value that a figure sorts by; none for words, or where none was
     // given.
     std::optional<double> value(int row, int column) const;

@@ -6,50 +6,91 @@
 #include "solver/analysis.h"
 
 #include <QHeaderView>
+
+#include <algorithm>
 #include <QScrollBar>
 
 namespace {
 
 constexpr int DieSize = 16;
 
-enum Column { ChoiceColumn, PointsColumn, TotalColumn, SpreadColumn, BonusColumn, CostColumn, ColumnCount };
+using enum RankedChoices::Column;
+
+std::size_t bestForTotal(const std::vector<optimal::Option> &ranked)
+{
+    return static_cast<std::size_t>(std::ranges::max_element(ranked, std::less<>(), &optimal::Option::total) - ranked.begin());
+}
+
+// The likeliest choice, of those as likely the one with the best total.
+std::size_t likeliest(const std::vector<optimal::Option> &ranked, const std::vector<double> &chances)
+{
+    std::size_t best = 0;
+    for (std::size_t at = 1; at < ranked.size(); ++at) {
+        if (chances[at] > chances[best] || (chances[at] == chances[best] && ranked[at].total > ranked[best].total))
+            best = at;
+    }
+    return best;
+}
+
+void setBold(QTableWidgetItem *item, bool bold)
+{
+    QFont font = item->font();
+    font.setBold(bold);
+    item->setFont(font);
+}
 
 } // namespace
 
 RankedChoices::RankedChoices(QWidget *parent)
-    : FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
-                   QStringLiteral("Bonus"), QStringLiteral("Hinta")},
+    : FigureTable({QStringLiteral("Valinta"), QStringLiteral("Pisteet"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Mahdollisuus"),
+                   QStringLiteral("Hajonta"), QStringLiteral("Bonus"), QStringLiteral("Hinta")},
                   DieSize, parent)
 {
     setAccessibleName(QStringLiteral("Valinnat parhaasta alkaen"));
     choicedisplay::explainRiskColumns(*this, SpreadColumn, BonusColumn);
-    // The expected total and the cost stay in view however narrow the
-    // window: the spread, then the bonus chance, then the points give way.
+    horizontalHeaderItem(ChanceColumn)->setToolTip(QStringLiteral("Mahdollisuus saavuttaa tavoite, kun pelaat tästä eteenpäin tavoitteen mukaan"));
+    // The expected total, the chance and the cost stay in view however
+    // narrow the window: the spread, then the bonus chance, then the points
+    // give way.
     fitToWidth({ChoiceColumn}, {PointsColumn, BonusColumn, SpreadColumn});
+    setColumnAbsent(ChanceColumn, true);
 }
 
 void RankedChoices::showChoices(const optimal::Position &at, const std::vector<optimal::Option> &ranked, const game::PerDie<bool> &heldNow,
-                                std::optional<std::size_t> own)
+                                std::optional<std::size_t> own, const std::vector<double> &chances)
 {
     setRowCount(static_cast<int>(ranked.size()));
-    const double best = ranked.front().total;
+    const bool withChances = !chances.empty();
+    setColumnAbsent(ChanceColumn, !withChances);
+    const std::size_t bestTotal = bestForTotal(ranked);
+    const double best = ranked[bestTotal].total;
+    const std::size_t likeliestChoice = withChances ? likeliest(ranked, chances) : bestTotal;
+    const bool differ = withChances && chances[bestTotal] < chances[likeliestChoice];
     for (int row = 0; row < rowCount(); ++row) {
-        const optimal::Option &option = ranked[static_cast<std::size_t>(row)];
-        const bool isOwn = own == static_cast<std::size_t>(row);
+        const auto place = static_cast<std::size_t>(row);
+        const optimal::Option &option = ranked[place];
+        const bool isOwn = own == place;
         const double cost = best - option.total;
         QString words = choicedisplay::choiceText(option.choice, choicedisplay::Points::Apart);
-        if (row > 0 && optimal::asGoodAsTheBest(cost))
+        if (differ && place == likeliestChoice)
+            words += QStringLiteral(" – paras tavoitteelle");
+        else if (differ && place == bestTotal)
+            words += QStringLiteral(" – paras loppusummalle");
+        else if (place != bestTotal && optimal::asGoodAsTheBest(cost))
             words += QStringLiteral(" – yhtä hyvä");
         if (isOwn)
             words += QStringLiteral(" (valintasi)");
         setWords(row, ChoiceColumn, words);
         if (option.choice.keep)
             setDice(row, ChoiceColumn, at.faces, optimal::diceToHold(at.faces, *option.choice.keep, heldNow));
-        QFont bold = font();
-        bold.setBold(isOwn);
-        item(row, ChoiceColumn)->setFont(bold);
+        setBold(item(row, ChoiceColumn), isOwn);
         setFigure(row, PointsColumn, option.choice.keep ? QString() : QString::number(option.choice.points));
         setFigure(row, TotalColumn, choicedisplay::points(option.total));
+        setBold(item(row, TotalColumn), differ && place == bestTotal);
+        if (withChances) {
+            setFigure(row, ChanceColumn, choicedisplay::chance(chances[place]), chances[place]);
+            setBold(item(row, ChanceColumn), differ && place == likeliestChoice);
+        }
         setFigure(row, SpreadColumn, choicedisplay::spread(option.choice.risk.standardDeviation));
         setFigure(row, BonusColumn, choicedisplay::chance(option.choice.risk.bonusChance));
         setFigure(row, CostColumn, choicedisplay::cost(cost));

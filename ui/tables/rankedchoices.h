@@ -8,21 +8,27 @@
 #include <optional>
 #include <vector>
 
-// Every choice after a throw in a table, the best first: the points it
-// records now, its expected final total, how that spreads, the bonus chance
-// and what it gives away against the best. The player's own choice, when
-// there is one among them, is marked in bold and named.
+// Every choice after a throw in a table, in the order given: the points it
+// records now, its expected final total, the chance of the target with it
+// where one is given, how the total spreads, the bonus chance and what it
+// gives away against the best expected total. The player's own choice, when
+// there is one among them, is marked in bold and named. Where the likeliest
+// choice for the target is not the best for the expected total, both are
+// named and their figures are in bold.
 class RankedChoices : public FigureTable {
     Q_OBJECT
 
 public:
+    enum Column { ChoiceColumn, PointsColumn, TotalColumn, ChanceColumn, SpreadColumn, BonusColumn, CostColumn };
+
     explicit RankedChoices(QWidget *parent = nullptr);
 
     // A hold shows the dice to hold in the held colour, those held now kept
     // among them where they can be. `own` is the player's choice's place in
     // the ranking.
+    // `chances` holds the target's chance with each choice, or nothing.
     void showChoices(const optimal::Position &at, const std::vector<optimal::Option> &ranked, const game::PerDie<bool> &heldNow,
-                     std::optional<std::size_t> own);
+                     std::optional<std::size_t> own, const std::vector<double> &chances = {});
     void clearChoices() { setRowCount(0); }
 };
 

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "targetadvice.h"
+
+namespace play {
+
+TargetAdvice::TargetAdvice(Settings &settings, const results::ListSession &list, QObject *parent)
+    : QObject(parent), settings_(settings), list_(list), on_(settings.targetOn()), aim_(settings.aim())
+{
+}
+
+TargetAdvice::~TargetAdvice() = default;
+
+void TargetAdvice::setOn(bool on)
+{
+    if (on == on_)
+        return;
+    on_ = on;
+    settings_.setTargetOn(on);
+    emit changed();
+}
+
+void TargetAdvice::setAim(const Aim &aim)
+{
+    if (aim == aim_)
+        return;
+    aim_ = aim;
+    settings_.setAim(aim);
+    emit changed();
+}
+
+int TargetAdvice::total() const
+{
+    return targetTotal(aim_, list_.list());
+}
+
+void TargetAdvice::follow(const optimal::Position &at)
+{
+    if (!on_)
+        return;
+    if (!table_) {
+        table_ = std::make_unique<optimal::TargetTable>();
+        const auto tell = [this](int percent) {
+            percent_ = percent;
+            emit advanced();
+        };
+        connect(table_.get(), &optimal::TargetTable::progress, this, tell);
+        connect(table_.get(), &optimal::TargetTable::positionReady, this, &TargetAdvice::advanced);
+        connect(table_.get(), &optimal::TargetTable::ready, this, [tell] { tell(100); });
+    }
+    table_->request(at.filled, at.upper);
+}
+
+std::optional<double> TargetAdvice::chanceAt(const optimal::Position &at) const
+{
+    if (!table_ || !table_->chances().known(at.filled, at.upper))
+        return std::nullopt;
+    return table_->chances().atTurnStart(at.filled, at.upper, total() - at.recordedPoints);
+}
+
+} // namespace play

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "aim.h"
+#include "results/listsession.h"
+#include "settings.h"
+#include "solver/position.h"
+#include "solver/targettable.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+namespace play {
+
+// The chance of the target, for the advisor: the player's aim and whether
+// its chance is told, kept in the settings, and the target's total, which
+// follows the list. The table of chances is made, and worked out in the
+// background, only once the chance is to be told.
+class TargetAdvice : public QObject {
+    Q_OBJECT
+
+public:
+    TargetAdvice(Settings &settings, const results::ListSession &list, QObject *parent = nullptr);
+    ~TargetAdvice() override;
+
+    bool on() const { return on_; }
+    void setOn(bool on);
+    const Aim &aim() const { return aim_; }
+    void setAim(const Aim &aim);
+    // The least final total that meets the aim, from the list as it stands.
+    int total() const;
+    const results::BestResults &list() const { return list_.list(); }
+
+    // Asks for the chances from the position, while the chance is told.
+    void follow(const optimal::Position &at);
+    // The chances, once asked for; the table tells how far it has come.
+    const optimal::TargetTable *table() const { return table_.get(); }
+    // How far the whole table has come, 0 to 100.
+    int percent() const { return percent_; }
+    // The chance of the target from the position, when it is known.
+    std::optional<double> chanceAt(const optimal::Position &at) const;
+
+signals:
+    // Turned on or off, or aimed elsewhere.
+    void changed();
+    // The table worked out further: more positions may be known.
+    void advanced();
+
+private:
+    Settings &settings_;
+    const results::ListSession &list_;
+    bool on_;
+    Aim aim_;
+    std::unique_ptr<optimal::TargetTable> table_;
+    int percent_ = 0;
+};
+
+} // namespace play
