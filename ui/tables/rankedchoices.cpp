@@ -32,9 +32,10 @@ std::size_t likeliest(const std::vector<optimal::Option> &ranked, const std::vec
     return best;
 }
 
-void setBold(QTableWidgetItem *item, bool bold)
+// In the table's own font, so that the figures are measured as drawn.
+void setBold(const QTableWidget &table, QTableWidgetItem *item, bool bold)
 {
-    QFont font = item->font();
+    QFont font = table.font();
     font.setBold(bold);
     item->setFont(font);
 }
@@ -83,13 +84,13 @@ void RankedChoices::showChoices(const optimal::Position &at, const std::vector<o
         setWords(row, ChoiceColumn, words);
         if (option.choice.keep)
             setDice(row, ChoiceColumn, at.faces, optimal::diceToHold(at.faces, *option.choice.keep, heldNow));
-        setBold(item(row, ChoiceColumn), isOwn);
+        setBold(*this, item(row, ChoiceColumn), isOwn);
         setFigure(row, PointsColumn, option.choice.keep ? QString() : QString::number(option.choice.points));
         setFigure(row, TotalColumn, choicedisplay::points(option.total));
-        setBold(item(row, TotalColumn), differ && place == bestTotal);
+        setBold(*this, item(row, TotalColumn), differ && place == bestTotal);
         if (withChances) {
             setFigure(row, ChanceColumn, choicedisplay::chance(chances[place]), chances[place]);
-            setBold(item(row, ChanceColumn), differ && place == likeliestChoice);
+            setBold(*this, item(row, ChanceColumn), differ && place == likeliestChoice);
         }
         setFigure(row, SpreadColumn, choicedisplay::spread(option.choice.risk.standardDeviation));
         setFigure(row, BonusColumn, choicedisplay::chance(option.choice.risk.bonusChance));
