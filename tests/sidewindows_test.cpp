@@ -133,7 +133,8 @@ QString cutOnPage(QWidget *window)
                 const QModelIndex cell = model->index(row, column);
                 const QVariant font = cell.data(Qt::FontRole);
                 const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
-                if (metrics.horizontalAdvance(cell.data().toString()) + margins > table->columnWidth(column))
+                // The cell as the view draws it, less its grid's line.
+                if (metrics.horizontalAdvance(cell.data().toString()) + margins > table->visualRect(cell).width())
                     return QStringLiteral("%1: the figure %2 of %3 is cut").arg(table->objectName(), cell.data().toString(), header);
             }
             const int right = table->horizontalHeader()->sectionViewportPosition(column) + table->columnWidth(column);

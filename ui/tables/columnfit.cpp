@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <numeric>
 
-ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth)
+ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth, int leastLetters)
     : QObject(&table), table_(table), viewport_(table.viewport()), header_(new WordsPerLineHeader(&table)), wordsColumns_(std::move(wordsColumns)),
-      droppable_(std::move(droppable)), iconWidth_(iconWidth)
+      droppable_(std::move(droppable)), iconWidth_(iconWidth), leastLetters_(leastLetters)
 {
     table.setHorizontalHeader(header_);
     table.setWordWrap(false);
@@ -41,13 +41,14 @@ ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vect
 }
 
 // The widest figure of each column in the rows given, in its font, with the
-// margins that a cell keeps beside its text. (The view's own size hint
+// margins that a cell keeps beside its text and the grid's line, which the
+// cell gives up. (The view's own size hint
 // measures only the rows in view, and none before the table is laid out.)
 void ColumnFit::measure(int firstRow, int lastRow)
 {
     const QAbstractItemModel &model = *table_.model();
     widest_.resize(static_cast<std::size_t>(model.columnCount()), 0);
-    const int margins = 2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1);
+    const int margins = 2 * (table_.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table_) + 1) + (table_.showGrid() ? 1 : 0);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = 0; column < model.columnCount(); ++column) {
             const QModelIndex cell = model.index(row, column);
@@ -67,13 +68,13 @@ bool ColumnFit::isWords(int column) const
     return std::ranges::find(wordsColumns_, column) != wordsColumns_.end();
 }
 
-// A column of words keeps its icon and a few letters, or its header's first
+// A column of words keeps its icon and its letters, or its header's first
 // word.
 int ColumnFit::leastWordsWidth(int column) const
 {
     const int letter = table_.fontMetrics().horizontalAdvance(QLatin1Char('x'));
     const QString header = table_.model()->headerData(column, Qt::Horizontal).toString();
-    return std::max(iconWidth_ + 4 * letter, table_.fontMetrics().horizontalAdvance(header.section(QLatin1Char(' '), 0, 0)) + 2 * letter);
+    return std::max(iconWidth_ + leastLetters_ * letter, table_.fontMetrics().horizontalAdvance(header.section(QLatin1Char(' '), 0, 0)) + 2 * letter);
 }
 
 int ColumnFit::figuresWidth(int column) const

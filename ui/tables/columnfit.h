@@ -23,8 +23,10 @@ class ColumnFit : public QObject {
     Q_OBJECT
 
 public:
-    // The words columns keep the room of an icon as wide as given.
-    ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth = 0);
+    // The words columns keep the room of an icon as wide as given and of
+    // as many letters, before a droppable column gives way.
+    static constexpr int FewLetters = 4;
+    ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth = 0, int leastLetters = FewLetters);
 
     void fit();
     // A column left out altogether, or back again.
@@ -49,6 +51,7 @@ private:
     std::vector<int> droppable_;
     std::vector<int> absent_;
     int iconWidth_;
+    int leastLetters_;
     bool due_ = false;      // a fitting is queued
     bool measured_ = false; // widest_ holds every row's figures
     std::vector<int> widest_; // each column's widest figure

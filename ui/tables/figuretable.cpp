@@ -93,14 +93,14 @@ std::optional<double> FigureTable::value(int row, int column) const
     return cell->data(SortValue).toDouble();
 }
 
-void FigureTable::fitToWidth(std::vector<int> wordsColumns, std::vector<int> droppable)
+void FigureTable::fitToWidth(std::vector<int> wordsColumns, std::vector<int> droppable, int leastLetters)
 {
     for (int column = 0; column < columnCount(); ++column) {
         QTableWidgetItem *header = horizontalHeaderItem(column);
         if (header && header->toolTip().isEmpty())
             header->setToolTip(header->text());
     }
-    fit_ = new ColumnFit(*this, std::move(wordsColumns), std::move(droppable), dieSize_ > 0 ? iconSize().width() : 0);
+    fit_ = new ColumnFit(*this, std::move(wordsColumns), std::move(droppable), dieSize_ > 0 ? iconSize().width() : 0, leastLetters);
 }
 
 void FigureTable::setColumnAbsent(int column, bool absent)

@@ -2,12 +2,12 @@
 
 #pragma once
 
+#include "columnfit.h"
 #include "ui/panels/diepictures.h"
 #include "game/dice.h"
 
 #include <QTableWidget>
 
-class ColumnFit;
 
 #include <optional>
 #include <vector>
@@ -34,8 +34,9 @@ public:
     void setDice(int row, int column, const game::Faces &faces, const game::PerDie<bool> &held);
     QString text(int row, int column) const;
 
-    // Fits the columns to the table's width from now on.
-    void fitToWidth(std::vector<int> wordsColumns, std::vector<int> droppable = {});
+    // Fits the columns to the table's width from now on; the words keep
+    // room for as many letters before a droppable column gives way.
+    void fitToWidth(std::vector<int> wordsColumns, std::vector<int> droppable = {}, int leastLetters = ColumnFit::FewLetters);
     // The columns fitted to their words and figures again: after the
     // table's cells changed.
     void fitColumns();

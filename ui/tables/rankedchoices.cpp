@@ -52,8 +52,9 @@ RankedChoices::RankedChoices(QWidget *parent)
     horizontalHeaderItem(ChanceColumn)->setToolTip(QStringLiteral("Mahdollisuus saavuttaa tavoite, kun pelaat tästä eteenpäin tavoitteen mukaan"));
     // The expected total, the chance and the cost stay in view however
     // narrow the window: the spread, then the bonus chance, then the points
-    // give way.
-    fitToWidth({ChoiceColumn}, {PointsColumn, BonusColumn, SpreadColumn});
+    // give way before a hold's words ("pidä 6 6 6") would be cut.
+    constexpr int HoldLetters = 10;
+    fitToWidth({ChoiceColumn}, {PointsColumn, BonusColumn, SpreadColumn}, HoldLetters);
     setColumnAbsent(ChanceColumn, true);
 }
 
