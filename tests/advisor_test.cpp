@@ -9,11 +9,13 @@
 #include "platform/helpwindow.h"
 #include "solver/position.h"
 #include "solver/solvertable.h"
+#include "solver/targetanalysis.h"
 #include "solver/targetchances.h"
 #include "testmain.h"
 #include "testtables.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/analysis/analysischart.h"
+#include "ui/analysis/analysisview.h"
 #include "ui/tables/rankedchoices.h"
 #include "ui/texts/choicedisplay.h"
 #include "ui/statistics/statisticswindow.h"
@@ -47,7 +49,16 @@ constexpr int Chance = RankedChoices::ChanceColumn;
 constexpr int Spread = RankedChoices::SpreadColumn;
 constexpr int BonusChance = RankedChoices::BonusColumn;
 constexpr int ChoiceCost = RankedChoices::CostColumn;
-enum DecisionColumn { Number, Throw, OwnChoice, Best, Cost, Mark, AfterTotal, AfterSpread, AfterBonusChance };
+constexpr int Number = AnalysisView::NumberColumn;
+constexpr int Throw = AnalysisView::ThrowColumn;
+constexpr int OwnChoice = AnalysisView::ChoiceColumn;
+constexpr int Best = AnalysisView::BestColumn;
+constexpr int Cost = AnalysisView::CostColumn;
+constexpr int Mark = AnalysisView::MarkColumn;
+constexpr int AfterTotal = AnalysisView::TotalColumn;
+constexpr int AfterChance = AnalysisView::ChanceColumn;
+constexpr int AfterSpread = AnalysisView::SpreadColumn;
+constexpr int AfterBonusChance = AnalysisView::BonusColumn;
 
 // Opens the advisor with F2 and waits for its table.
 AdvisorWindow *openAdvisor(GameWindow &game, bool waitForTable = true)
@@ -422,6 +433,27 @@ private slots:
         QVERIFY(byChance->isVisible());
         QTest::mouseClick(byChance, Qt::LeftButton, Qt::NoModifier, QPoint(8, byChance->height() / 2));
         QCOMPARE(text(choices, 0, Chance), choicedisplay::chance(expected.front().chance));
+
+        // The game's end: the analysis tells the chance after each decision
+        // its table knows, as the engine works it out, the last one whether
+        // the game made the target.
+        game.pressScore(game::rowOf(game::CategoryCount - Open));
+        for (int category = game::CategoryCount - Open + 1; category < game::CategoryCount; ++category) {
+            game.throwDice({6, 6, 6, 6, 6});
+            game.pressScore(game::rowOf(category));
+        }
+        QVERIFY(game.engine().isOver());
+        QTableWidget *decisions = table(advisor, "TaulukkoPaatokset");
+        QVERIFY(!decisions->isColumnHidden(AfterChance));
+        const optimal::TargetAnalysis along = optimal::analyseTarget(engine, game.engine().record(), best + 1);
+        QCOMPARE(decisions->rowCount(), static_cast<int>(along.decisions.size()) + 1);
+        QVERIFY(along.decisions.back());
+        QCOMPARE(along.decisions.back()->chosen, game.engine().total() > best ? 1.0 : 0.0);
+        for (std::size_t decision = 0; decision < along.decisions.size(); ++decision) {
+            if (along.decisions[decision])
+                QCOMPARE(text(decisions, static_cast<int>(decision) + 1, AfterChance), choicedisplay::chance(along.decisions[decision]->chosen));
+        }
+        QVERIFY2(label(advisor, "LabelYhteenveto").contains(QStringLiteral("Mahdollisuus %1: ").arg(aim)), qPrintable(label(advisor, "LabelYhteenveto")));
     }
 
     // Live advice on and the advisor closed: nothing is on the screen, so

@@ -432,7 +432,7 @@ std::unique_ptr<QWidget> chartOf(Chart kind)
     case Chart::Series: return flatSeriesChart();
     case Chart::Analysis: break;
     }
-    auto chart = std::make_unique<AnalysisChart>();
+    auto chart = std::make_unique<AnalysisChart>(AnalysisChart::ExpectedTotal);
     chart->showTotals(FallingTotals, {3, 7}, pointTexts(FallingTotals.size()));
     return chart;
 }
@@ -797,7 +797,7 @@ private slots:
     // off; away from every point, nothing.
     void hoveringAPointTellsItsDecision()
     {
-        AnalysisChart chart;
+        AnalysisChart chart(AnalysisChart::ExpectedTotal);
         const std::vector<QString> texts = pointTexts(FallingTotals.size());
         chart.showTotals(FallingTotals, {3, 7}, texts);
         chart.resize(480, 240);
@@ -833,10 +833,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto *chart = view.findChild<AnalysisChart *>(QStringLiteral("KaavioOdotettu"));
         auto *table = view.findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
-        constexpr int MarkColumn = 5;
         std::vector<int> costliestRows;
         for (int row = 0; row < table->rowCount(); ++row) {
-            if (!table->text(row, MarkColumn).isEmpty())
+            if (!table->text(row, AnalysisView::MarkColumn).isEmpty())
                 costliestRows.push_back(row);
         }
         QCOMPARE(costliestRows, (std::vector<int>{1, 2}));
@@ -873,7 +872,7 @@ private slots:
         QFETCH(int, current);
         QWidget window;
         auto *before = new QLineEdit(&window);
-        auto *chart = new AnalysisChart(&window);
+        auto *chart = new AnalysisChart(AnalysisChart::ExpectedTotal, &window);
         auto *layout = new QVBoxLayout(&window);
         layout->addWidget(before);
         layout->addWidget(chart);

@@ -16,6 +16,7 @@
 #include "history/recorder.h"
 #include "testmain.h"
 #include "testtables.h"
+#include "ui/analysis/analysisview.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/tables/figuretable.h"
 #include "ui/statistics/histogramchart.h"
@@ -505,7 +506,7 @@ private slots:
         QVERIFY(analysis && analysis->isVisible());
         auto *decisions = analysis->findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
         QCOMPARE(decisions->rowCount(), 16);
-        QCOMPARE(decisions->text(15, 6), QStringLiteral("%1,00").arg(totals.back()));
+        QCOMPARE(decisions->text(15, AnalysisView::TotalColumn), QStringLiteral("%1,00").arg(totals.back()));
 
         // The next game opens in the same window, inside the screen, named
         // by its number; a first click on the cost's header sorts the
@@ -517,8 +518,8 @@ private slots:
         QVERIFY(analysis->screen()->availableGeometry().contains(analysis->frameGeometry()));
         QVERIFY2(analysis->windowTitle().startsWith(QStringLiteral("Pelin analyysi – peli %1, päättyi ").arg(list->model()->index(1, 0).data().toString())),
                  qPrintable(analysis->windowTitle()));
-        constexpr int CostColumn = 4;
-        constexpr int RankColumn = 5;
+        constexpr int CostColumn = AnalysisView::CostColumn;
+        constexpr int RankColumn = AnalysisView::MarkColumn;
         QTest::mouseClick(decisions->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(decisions->columnViewportPosition(CostColumn) + 5, decisions->horizontalHeader()->height() / 2));
         std::vector<double> costs;

@@ -6,6 +6,8 @@
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
 #include "solver/keepspace.h"
+#include "solver/position.h"
+#include "solver/targetanalysis.h"
 #include "solver/targetchances.h"
 #include "solverstates.h"
 #include "testtables.h"
@@ -226,6 +228,56 @@ private slots:
         }
         QVERIFY2(std::abs(mean - chances.atTurnStart(filled, Upper, Need)) < 1e-12,
                  qPrintable(QStringLiteral("%1 against %2").arg(mean, 0, 'f', 12).arg(chances.atTurnStart(filled, Upper, Need), 0, 'f', 12)));
+    }
+
+    // A game's chances along it, known from the turn whose state was worked
+    // out: a decision's chance is never above the likeliest choice's, and
+    // the last one tells whether the game made the target.
+    void aGameIsAnalysedAgainstTheTarget()
+    {
+        constexpr int Played = game::CategoryCount - 3; // with five ones, each in its turn
+        game::GameRecord record;
+        game::ScoreSheet sheet;
+        optimal::Position at;
+        const auto recordIn = [&](int category, const game::Faces &faces, std::vector<game::PerDie<bool>> holds) {
+            record.push_back(game::RecordedThrow{{}, faces});
+            for (const game::PerDie<bool> &held : holds)
+                record.push_back(game::RecordedThrow{held, faces});
+            const int row = game::rowOf(category);
+            record.push_back(game::RecordedScore{row, sheet.record(row, faces)});
+        };
+        game::Faces ones;
+        for (int die = 1; die <= game::DiceCount; ++die)
+            ones[die] = 1;
+        for (int category = 0; category < Played; ++category)
+            recordIn(category, ones, {});
+        for (const game::Move &move : record)
+            at.apply(move);
+        game::PerDie<bool> holdAll;
+        game::PerDie<bool> holdTwo;
+        for (int die = 1; die <= game::DiceCount; ++die) {
+            holdAll[die] = true;
+            holdTwo[die] = die <= 2;
+        }
+        game::Faces sixes = ones;
+        for (int die = 1; die <= game::DiceCount; ++die)
+            sixes[die] = 6;
+        for (int category = Played; category < game::CategoryCount; ++category)
+            recordIn(category, sixes, {holdTwo, holdAll});
+
+        optimal::TargetChances chances;
+        QVERIFY(chances.reach(at.filled, at.upper));
+        for (const int target : {sheet.total(), sheet.total() + 1}) {
+            const optimal::TargetAnalysis analysis = optimal::analyseTarget(chances, record, target);
+            QVERIFY(!analysis.start);
+            QCOMPARE(analysis.decisions.size(), std::size_t(Played + 3 * (game::CategoryCount - Played)));
+            for (std::size_t decision = 0; decision < analysis.decisions.size(); ++decision) {
+                QCOMPARE(analysis.decisions[decision].has_value(), decision >= std::size_t(Played));
+                if (analysis.decisions[decision])
+                    QVERIFY(analysis.decisions[decision]->chosen <= analysis.decisions[decision]->best);
+            }
+            QCOMPARE(analysis.decisions.back()->chosen, target <= sheet.total() ? 1.0 : 0.0);
+        }
     }
 
     // A stop leaves the state unknown, and the work can be taken up again.

@@ -2,10 +2,12 @@
 
 #include "advisorwindow.h"
 
+#include "aimwords.h"
 #include "liveadviceview.h"
 #include "game/scoresheet.h"
 #include "solver/optimaltotals.h"
 #include "solver/position.h"
+#include "solver/targetanalysis.h"
 #include "ui/analysis/analysisview.h"
 #include "ui/shared/sidewindows.h"
 
@@ -105,7 +107,13 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
         showAim();
         follow();
     });
-    connect(&target_, &play::TargetAdvice::advanced, this, &AdvisorWindow::followLiveAdvice);
+    // The analysis is drawn again only when more of the game's chances are
+    // known, not at every step of the table's work.
+    connect(&target_, &play::TargetAdvice::advanced, this, [this] {
+        followLiveAdvice();
+        if (targetAnalysed_ && targetAnalysed_->key != targetKey())
+            followAnalysis();
+    });
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
     connect(&table_, &optimal::SolverTable::ready, this, &AdvisorWindow::tableIsReady);
     const auto showOptimalTotals = [this] { analysisView_->setOptimalTotals(table_.optimalTotals().totals()); };
@@ -260,12 +268,44 @@ void AdvisorWindow::followAnalysis()
     if (!solver)
         analysisView_->showMessage(QString());
     else if (game.isOver() || game.isAssisted())
-        analysisView_->showAnalysis(*solver, game, session_.analysis(*solver));
+        analysisView_->showAnalysis(*solver, game, session_.analysis(*solver), targetAlongGame());
     else
         analysisView_->showMessage(QStringLiteral("Pelin analyysi näkyy, kun peli on päättynyt."));
     if (game.isOver() && !wasOver_)
         tabs_->setCurrentWidget(analysisView_);
     wasOver_ = game.isOver();
+}
+
+// The game's turns from the start up to the first whose state is known: the
+// later ones are known too.
+AdvisorWindow::TargetAnalysed::Key AdvisorWindow::targetKey() const
+{
+    const game::GameRecord &record = session_.game().record();
+    int unknownTurns = 0;
+    optimal::Position at;
+    const optimal::TargetChances &chances = target_.table()->chances();
+    for (const game::Move &move : record) {
+        if (at.throwsMade == 0 && !chances.known(at.filled, at.upper))
+            ++unknownTurns;
+        at.apply(move);
+    }
+    return {record, target_.total(), unknownTurns};
+}
+
+// The target's chances along the game, while the target is on and its table
+// is asked for; worked out again only when the game, the target or the
+// states known have changed.
+const AnalysisView::TargetAlongGame *AdvisorWindow::targetAlongGame()
+{
+    const optimal::TargetTable *table = target_.on() ? target_.table() : nullptr;
+    if (!table)
+        return nullptr;
+    const TargetAnalysed::Key now = targetKey();
+    if (!targetAnalysed_ || targetAnalysed_->key != now)
+        targetAnalysed_ = TargetAnalysed{now, {QString(), optimal::analyseTarget(table->chances(), now.record, now.total)}};
+    // The list may have changed its words, not the total.
+    targetAnalysed_->along.aim = aimWords(target_);
+    return &targetAnalysed_->along;
 }
 
 void AdvisorWindow::showAssistance()

@@ -5,10 +5,10 @@
 #include "solver/solvertable.h"
 #include "play/gamesession.h"
 #include "play/targetadvice.h"
+#include "ui/analysis/analysisview.h"
 
 #include <QWidget>
 
-class AnalysisView;
 class LiveAdviceView;
 class QCheckBox;
 class QComboBox;
@@ -62,6 +62,7 @@ private:
     void showAssistance();
     void tableIsReady();
     void showAim();
+    const AnalysisView::TargetAlongGame *targetAlongGame();
     void aimChosen();
 
     GameSession &session_;
@@ -70,6 +71,19 @@ private:
     bool wasOver_ = false;
     bool asking_ = false;
     bool targetTurnedOn_ = false; // by the player in this run
+    // The target's chances along the game, and what they were worked out
+    // for.
+    struct TargetAnalysed {
+        struct Key {
+            game::GameRecord record;
+            int total = 0;
+            int unknownTurns = 0;
+            bool operator==(const Key &) const = default;
+        } key;
+        AnalysisView::TargetAlongGame along;
+    };
+    std::optional<TargetAnalysed> targetAnalysed_;
+    TargetAnalysed::Key targetKey() const;
     QString notOffered_;
 
     QLabel *assistedNote_;

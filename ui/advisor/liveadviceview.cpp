@@ -2,6 +2,8 @@
 
 #include "liveadviceview.h"
 
+#include "aimwords.h"
+
 #include "solver/advice.h"
 #include "solver/analysis.h"
 #include "solver/position.h"
@@ -73,23 +75,6 @@ void LiveAdviceView::follow(const optimal::Solver &solver, const game::Game &gam
 }
 
 namespace {
-
-// What the target asks, as the line of its chance names it.
-QString aimWords(const play::TargetAdvice &target)
-{
-    const play::Aim &aim = target.aim();
-    const std::optional<std::int32_t> result = play::resultAt(aim, target.list());
-    switch (aim.kind) {
-    case play::Aim::Kind::BeatBest:
-        return result ? QStringLiteral("lyödä paras tulos %1").arg(*result) : QStringLiteral("päästä listan kärkeen");
-    case play::Aim::Kind::Place:
-        return result ? QStringLiteral("päästä listalle sijalle %1 (yli %2)").arg(aim.place).arg(*result)
-                      : QStringLiteral("päästä listalle sijalle %1").arg(aim.place);
-    case play::Aim::Kind::Total:
-        break;
-    }
-    return QStringLiteral("saada loppusummaksi vähintään %1").arg(target.total());
-}
 
 // The chance of the target with each choice, in the ranking's order.
 std::vector<double> chancesOf(const std::vector<optimal::Option> &ranked, const std::vector<optimal::TargetChances::Choice> &choices)

@@ -23,23 +23,19 @@ constexpr double HitRadius = 8;
 constexpr double CurrentRadius = chartaxes::DotRadius + 3;
 constexpr double CurrentWidth = 2;
 
-const chartaxes::ChartTexts &chartTexts()
-{
-    static const chartaxes::ChartTexts texts{QStringLiteral("Odotettu loppusumma päätösten jälkeen"), QStringLiteral("Odotettu loppusumma"),
-                                             QStringLiteral("Päätös")};
-    return texts;
-}
-
-QString pointerToTable()
-{
-    return QStringLiteral("Kaavion luvut ovat analyysitaulukon sarakkeessa Odotettu loppusumma. Nuolinäppäimet siirtävät pisteestä toiseen.");
-}
-
 } // namespace
 
-AnalysisChart::AnalysisChart(QWidget *parent) : QWidget(parent)
+const AnalysisChart::Words AnalysisChart::ExpectedTotal{
+    {QStringLiteral("Odotettu loppusumma päätösten jälkeen"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Päätös")},
+    QStringLiteral("Odotettu loppusumma")};
+
+const AnalysisChart::Words AnalysisChart::TargetChance{
+    {QStringLiteral("Mahdollisuus saavuttaa tavoite päätösten jälkeen"), QStringLiteral("Mahdollisuus (%)"), QStringLiteral("Päätös")},
+    QStringLiteral("Mahdollisuus")};
+
+AnalysisChart::AnalysisChart(const Words &words, QWidget *parent) : QWidget(parent), words_(words)
 {
-    setAccessibleName(chartTexts().title);
+    setAccessibleName(words_.texts.title);
     setAccessibleDescription(pointerToTable());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -73,6 +69,11 @@ chartaxes::Key AnalysisChart::key(const chartaxes::ChartColours &colours) const
     return {{chartaxes::Look::Dot, colours.mark, QStringLiteral("kalleimmat päätökset")}};
 }
 
+QString AnalysisChart::pointerToTable() const
+{
+    return QStringLiteral("Kaavion luvut ovat analyysitaulukon sarakkeessa %1. Nuolinäppäimet siirtävät pisteestä toiseen.").arg(words_.column);
+}
+
 AnalysisChart::Geometry AnalysisChart::geometry(const chartaxes::Key &key) const
 {
     chartaxes::RoundScale scale;
@@ -83,7 +84,7 @@ AnalysisChart::Geometry AnalysisChart::geometry(const chartaxes::Key &key) const
         scale = chartaxes::scaleFor(*low, *high, MostGridLines, FinestStep, chartaxes::OneTwoAndHalfFive);
     }
     const double lastDecision = static_cast<double>(totals_.size()) - 1;
-    return {chartaxes::frameFor(*this, chartTexts(), key, scale), scale, {0, lastDecision}};
+    return {chartaxes::frameFor(*this, words_.texts, key, scale), scale, {0, lastDecision}};
 }
 
 QPointF AnalysisChart::pointOf(const Geometry &geometry, std::size_t decision) const
@@ -163,7 +164,7 @@ void AnalysisChart::paintEvent(QPaintEvent *)
     const chartaxes::ChartColours colours = chartaxes::chartColours(palette());
     const chartaxes::Key chartKey = key(colours);
     const Geometry at = geometry(chartKey);
-    chartaxes::paintFrame(painter, at.frame, chartTexts(), chartKey, at.scale, colours);
+    chartaxes::paintFrame(painter, at.frame, words_.texts, chartKey, at.scale, colours);
     if (hasFocus()) {
         painter.setPen(QPen(colours.text, 1, Qt::DotLine));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

@@ -10,7 +10,8 @@
 #include <vector>
 
 // The line of a game's analysis: the expected final total at the start and
-// after each decision, ending at the total the game made. The costliest
+// after each decision, ending at the total the game made; or so the chance
+// of the target. The costliest
 // decisions are marked with a red dot. The figures are also in the analysis
 // table beside it, where a screen reader finds them.
 //
@@ -25,7 +26,17 @@ class AnalysisChart : public QWidget {
     Q_OBJECT
 
 public:
-    explicit AnalysisChart(QWidget *parent = nullptr);
+    // What the chart shows, and the analysis table's column that holds its
+    // figures.
+    struct Words {
+        chartaxes::ChartTexts texts;
+        QString column;
+    };
+    // The expected final total; the chance of the target, in per cent.
+    static const Words ExpectedTotal;
+    static const Words TargetChance;
+
+    explicit AnalysisChart(const Words &words, QWidget *parent = nullptr);
 
     // totals[0] is the start; totals[n] follows decision n. afterThrows[n]
     // is the expected final total after the throw before decision n + 1:
@@ -63,10 +74,12 @@ private:
     std::optional<int> decisionAt(const QPointF &position) const;
     QString description(int decision) const;
     void choose(int decision);
+    QString pointerToTable() const;
 
     void paintTotals(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const;
     void paintCurrent(QPainter &painter, const Geometry &geometry, const chartaxes::ChartColours &colours) const;
 
+    Words words_;
     std::vector<double> totals_;
     std::vector<double> afterThrows_;
     std::vector<int> marked_;

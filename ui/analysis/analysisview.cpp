@@ -22,7 +22,7 @@ namespace {
 
 constexpr int DieSize = 14;
 
-enum Column { NumberColumn, ThrowColumn, ChoiceColumn, BestColumn, CostColumn, MarkColumn, TotalColumn, SpreadColumn, BonusColumn };
+using enum AnalysisView::Column;
 
 // What the player did, as done.
 QString ownChoiceText(const optimal::Decision &decision)
@@ -61,9 +61,11 @@ QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::D
 } // namespace
 
 AnalysisView::AnalysisView(QWidget *parent)
-    : QWidget(parent), summary_(new QLabel(this)), standing_(new QLabel(this)), chart_(new AnalysisChart(this)), decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
-                                   QStringLiteral("Hinta"), QStringLiteral("Sija kalleimpien joukossa"), QStringLiteral("Odotettu loppusumma"), QStringLiteral("Hajonta"),
-                                   QStringLiteral("Bonus")},
+    : QWidget(parent), summary_(new QLabel(this)), standing_(new QLabel(this)), chart_(new AnalysisChart(AnalysisChart::ExpectedTotal, this)),
+      chanceChart_(new AnalysisChart(AnalysisChart::TargetChance, this)),
+      decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
+                                   QStringLiteral("Hinta"), QStringLiteral("Sija kalleimpien joukossa"), QStringLiteral("Odotettu loppusumma"),
+                                   QStringLiteral("Mahdollisuus"), QStringLiteral("Mahdollisuuden hinta"), QStringLiteral("Hajonta"), QStringLiteral("Bonus")},
                                   DieSize, this))
 {
     summary_->setObjectName(QStringLiteral("LabelYhteenveto"));
@@ -72,6 +74,8 @@ AnalysisView::AnalysisView(QWidget *parent)
     standing_->setWordWrap(true);
     standing_->hide();
     chart_->setObjectName(QStringLiteral("KaavioOdotettu"));
+    chanceChart_->setObjectName(QStringLiteral("KaavioMahdollisuus"));
+    chanceChart_->hide();
     decisions_->setObjectName(QStringLiteral("TaulukkoPaatokset"));
     decisions_->setAccessibleName(QStringLiteral("Päätökset ja niiden hinta"));
     choicedisplay::explainRiskColumns(*decisions_, SpreadColumn, BonusColumn);
@@ -81,14 +85,22 @@ AnalysisView::AnalysisView(QWidget *parent)
     // narrow the window: the spread, the bonus chance, the rank, the throw
     // and the number give way.
     decisions_->fitToWidth({ChoiceColumn, BestColumn}, {NumberColumn, ThrowColumn, MarkColumn, BonusColumn, SpreadColumn});
+    decisions_->horizontalHeaderItem(ChanceColumn)->setToolTip(QStringLiteral("Mahdollisuus saavuttaa tavoite päätöksen jälkeen, kun siitä eteenpäin pelataan tavoitteen mukaan"));
+    decisions_->horizontalHeaderItem(ChanceCostColumn)
+        ->setToolTip(QStringLiteral("Prosenttiyksikköä, jotka päätös menetti mahdollisuudesta tavoitteelle parhaaseen valintaan verrattuna"));
+    decisions_->horizontalHeaderItem(ChanceCostColumn)->setData(Qt::InitialSortOrderRole, QVariant::fromValue(Qt::DescendingOrder));
+    decisions_->setColumnAbsent(ChanceColumn, true);
+    decisions_->setColumnAbsent(ChanceCostColumn, true);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(standing_);
     layout->addWidget(chart_);
+    layout->addWidget(chanceChart_);
     layout->addWidget(decisions_, 1);
 
     connect(chart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
+    connect(chanceChart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
 }
 
 // The best choice, with its dice drawn as the player's are; a choice of the
@@ -150,11 +162,59 @@ void AnalysisView::showMessage(const QString &text)
     showStanding();
     summary_->setText(text);
     chart_->hide();
+    chanceChart_->hide();
     decisions_->hide();
 }
 
+// The chance of the target in its columns, where it is known; its line once
+// every chance of the game is. What the summary says of it, or nothing.
+QString AnalysisView::showTarget(const TargetAlongGame *target)
+{
+    decisions_->setColumnAbsent(ChanceColumn, !target);
+    decisions_->setColumnAbsent(ChanceCostColumn, !target);
+    chanceChart_->setVisible(target && target->analysis.start);
+    if (!target)
+        return {};
+    const optimal::TargetAnalysis &analysis = target->analysis;
+    decisions_->setFigure(0, ChanceColumn, analysis.start ? choicedisplay::chance(*analysis.start) : QString(), analysis.start.value_or(0.0));
+    std::vector<double> chances{analysis.start.value_or(0.0) * 100};
+    std::vector<double> afterThrows;
+    std::vector<QString> descriptions{QStringLiteral("Pelin alku: mahdollisuus %1").arg(choicedisplay::chance(analysis.start.value_or(0.0)))};
+    double givenAway = 0.0;
+    std::optional<double> last = analysis.start;
+    for (std::size_t index = 0; index < analysis.decisions.size(); ++index) {
+        const std::optional<optimal::TargetDecision> &decision = analysis.decisions[index];
+        const int row = static_cast<int>(index) + 1;
+        if (!decision) {
+            decisions_->setFigure(row, ChanceColumn, QString());
+            decisions_->setFigure(row, ChanceCostColumn, QString());
+            continue;
+        }
+        const double cost = std::max(decision->cost(), 0.0);
+        decisions_->setFigure(row, ChanceColumn, choicedisplay::chance(decision->chosen), decision->chosen);
+        decisions_->setFigure(row, ChanceCostColumn, choicedisplay::chance(cost), cost);
+        givenAway += cost;
+        last = decision->chosen;
+        chances.push_back(decision->chosen * 100);
+        afterThrows.push_back(decision->best * 100);
+        descriptions.push_back(QStringLiteral("Päätös %1: mahdollisuus %2, hinta %3").arg(row).arg(choicedisplay::chance(decision->chosen), choicedisplay::chance(cost)));
+    }
+    if (analysis.start) {
+        std::vector<int> marked;
+        for (const std::size_t index : optimal::costliest(analysis))
+            marked.push_back(static_cast<int>(index) + 1);
+        chanceChart_->showTotals(chances, marked, descriptions, afterThrows);
+    }
+    if (!last)
+        return QStringLiteral("\nMahdollisuutta %1 lasketaan vielä.").arg(target->aim);
+    const QString from = analysis.start ? QStringLiteral("alussa %1, ").arg(choicedisplay::chance(*analysis.start)) : QString();
+    return QStringLiteral("\nMahdollisuus %1: %2nyt %3; päätökset menettivät siitä yhteensä %4.")
+        .arg(target->aim, from, choicedisplay::chance(*last), choicedisplay::chance(givenAway));
+}
+
 // Row 0 is the game's start, before any decision; row n follows decision n.
-void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions)
+void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions,
+                                const TargetAlongGame *target)
 {
     const std::vector<std::size_t> marked = optimal::costliest(decisions);
     std::vector<double> totals{optimal::bestTotal(solver, {})};
@@ -163,6 +223,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     // Nothing of the game shown before stays, whatever order it was in.
     decisions_->clearContents();
     decisions_->setRowCount(static_cast<int>(decisions.size()) + 1);
+    const QString targetSummary = showTarget(target);
     decisions_->setFigure(0, NumberColumn, QStringLiteral("0"), 0);
     decisions_->setWords(0, ChoiceColumn, QStringLiteral("pelin alku"));
     const QString startTotal = choicedisplay::points(totals.front());
@@ -193,8 +254,10 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
         decisions_->setFigure(row, TotalColumn, total, decision.chosenTotal);
         showRisk(row, decision.chosenRisk);
         if (costly) {
-            for (int column = 0; column < decisions_->columnCount(); ++column)
-                decisions_->item(row, column)->setBackground(colours::CostlyBackground);
+            for (int column = 0; column < decisions_->columnCount(); ++column) {
+                if (QTableWidgetItem *cell = decisions_->item(row, column))
+                    cell->setBackground(colours::CostlyBackground);
+            }
         }
         totals.push_back(decision.chosenTotal);
         const double beforeThrow = index == 0 ? totals.front() : decisions[index - 1].chosenTotal;
@@ -217,7 +280,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     const QString sofar = game.isOver() ? QStringLiteral("Annoit pois yhteensä %1. Loppusumma %2.").arg(given).arg(game.total())
                                         : QStringLiteral("Tähän asti annoit pois yhteensä %1.").arg(given);
     summary_->setText(sofar + QStringLiteral(" Päätöksen hinta on se, minkä odotettu loppusumma jäi parhaan valinnan odotetusta.\n")
-                      + luckAndSkill(solver, decisions, game.isOver()));
+                      + luckAndSkill(solver, decisions, game.isOver()) + targetSummary);
     finalTotal_ = game.isOver() ? std::optional(game.total()) : std::nullopt;
     showStanding();
 }
