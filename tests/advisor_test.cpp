@@ -564,7 +564,7 @@ private slots:
         AdvisorWindow *advisor = openAdvisor(game);
         QVERIFY(advisor);
         game.playGame({6, 6, 5, 5, 4});
-        auto *chart = advisor->findChild<AnalysisChart *>();
+        auto *chart = advisor->findChild<AnalysisChart *>(QStringLiteral("KaavioOdotettu"));
         QCOMPARE(chart->totals().size(), std::size_t(16));
         QCOMPARE(chart->totals().back(), double(game.engine().total()));
         // Between the decisions the line goes through the expected total

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,7 +63,7 @@ QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::D
 
 AnalysisView::AnalysisView(QWidget *parent)
     : QWidget(parent), summary_(new QLabel(this)), standing_(new QLabel(this)), chart_(new AnalysisChart(AnalysisChart::ExpectedTotal, this)),
-      chanceChart_(new AnalysisChart(AnalysisChart::TargetChance, this)),
+      chanceChart_(new AnalysisChart(AnalysisChart::TargetChance, this)), charts_(new QTabWidget(this)),
       decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
                                    QStringLiteral("Hinta"), QStringLiteral("Sija kalleimpien joukossa"), QStringLiteral("Odotettu loppusumma"),
                                    QStringLiteral("Mahdollisuus"), QStringLiteral("Mahdollisuuden hinta"), QStringLiteral("Hajonta"), QStringLiteral("Bonus")},
@@ -95,9 +96,13 @@ AnalysisView::AnalysisView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(standing_);
-    layout->addWidget(chart_);
-    layout->addWidget(chanceChart_);
-    layout->addWidget(decisions_, 1);
+    // The chance's line beside the expected total's, a page each, where
+    // there is a target: the table keeps the room.
+    charts_->addTab(chart_, QStringLiteral("Odotettu loppusumma"));
+    charts_->setTabBarAutoHide(true);
+    charts_->setDocumentMode(true);
+    layout->addWidget(charts_, 1);
+    layout->addWidget(decisions_, 2);
 
     connect(chart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
     connect(chanceChart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
@@ -161,8 +166,7 @@ void AnalysisView::showMessage(const QString &text)
     finalTotal_.reset();
     showStanding();
     summary_->setText(text);
-    chart_->hide();
-    chanceChart_->hide();
+    charts_->hide();
     decisions_->hide();
 }
 
@@ -172,7 +176,11 @@ QString AnalysisView::showTarget(const TargetAlongGame *target)
 {
     decisions_->setColumnAbsent(ChanceColumn, !target);
     decisions_->setColumnAbsent(ChanceCostColumn, !target);
-    chanceChart_->setVisible(target && target->analysis.start);
+    const bool chanceKnown = target && target->analysis.start;
+    if (chanceKnown && charts_->indexOf(chanceChart_) < 0)
+        charts_->addTab(chanceChart_, QStringLiteral("Mahdollisuus"));
+    else if (!chanceKnown && charts_->indexOf(chanceChart_) >= 0)
+        charts_->removeTab(charts_->indexOf(chanceChart_));
     if (!target)
         return {};
     const optimal::TargetAnalysis &analysis = target->analysis;
@@ -273,7 +281,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     for (const std::size_t index : marked)
         markedNumbers.push_back(static_cast<int>(index) + 1);
     chart_->showTotals(totals, markedNumbers, descriptions, afterThrows);
-    chart_->show();
+    charts_->show();
     decisions_->show();
 
     const QString given = QStringLiteral("%1 pistettä %2 päätöksessä").arg(choicedisplay::points(std::max(optimal::givenAway(decisions), 0.0))).arg(decisions.size());

@@ -14,6 +14,7 @@
 class FigureTable;
 class AnalysisChart;
 class QLabel;
+class QTabWidget;
 
 // How well a game was played: every decision the player made with what it
 // cost against the best one, the costliest marked, the points given away in
@@ -64,5 +65,6 @@ private:
     const optimal::TotalDistribution *optimalTotals_ = nullptr;
     AnalysisChart *chart_;
     AnalysisChart *chanceChart_;
+    QTabWidget *charts_;
     FigureTable *decisions_;
 };

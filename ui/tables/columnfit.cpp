@@ -136,10 +136,12 @@ void ColumnFit::fit()
 
 void ColumnFit::setAbsent(int column, bool absent)
 {
+    if ((std::ranges::find(absent_, column) != absent_.end()) == absent)
+        return;
     std::erase(absent_, column);
     if (absent)
         absent_.push_back(column);
-    fit();
+    fitSoon();
 }
 
 // A vertical scroll bar that comes or goes changes the viewport's width.

@@ -47,6 +47,20 @@ QSize WordsPerLineHeader::contentsSize(int logicalIndex, bool wordPerLine) const
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
+// A section narrower than its words shows each line's start, elided, rather
+// than the style's centred middle of it.
+QString WordsPerLineHeader::elided(const QStyleOptionHeader &option, const QString &text) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, &option, this);
+    int room = option.rect.width() - 2 * margin;
+    if (option.sortIndicator != QStyleOptionHeader::None)
+        room -= style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, this) + margin;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = option.fontMetrics.elidedText(line, Qt::ElideRight, std::max(room, 0));
+    return lines.join(QLatin1Char('\n'));
+}
+
 void WordsPerLineHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
     if (!rect.isValid())
@@ -55,7 +69,7 @@ void WordsPerLineHeader::paintSection(QPainter *painter, const QRect &rect, int 
     initStyleOption(&option);
     initStyleOptionForIndex(&option, logicalIndex);
     option.rect = rect;
-    option.text = shown(option.text, wordPerLine_);
+    option.text = elided(option, shown(option.text, wordPerLine_));
     const QPointF offset = painter->brushOrigin();
     painter->setBrushOrigin(rect.topLeft());
     style()->drawControl(QStyle::CE_Header, &option, painter, this);

@@ -4,6 +4,8 @@
 
 #include <QHeaderView>
 
+class QStyleOptionHeader;
+
 // A table's header that can put each header's words on lines of their own,
 // for a narrow table, without changing the headers' texts, which a screen
 // reader reads as they are.
@@ -24,6 +26,7 @@ protected:
 
 private:
     static QString shown(const QString &text, bool wordPerLine);
+    QString elided(const QStyleOptionHeader &option, const QString &text) const;
 
     bool wordPerLine_ = false;
 };
