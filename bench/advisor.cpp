@@ -32,8 +32,10 @@
 //                                target's chances from the first throw and
 //                                prints its time, its ratio to the tables'
 //                                time of the same run, the room its chances
-//                                take, the process's peak memory and the
-//                                chance of 287 from the start
+//                                take, the process's peak memory, the
+//                                chance of 287 from the start, the mean time
+//                                of the choices' chances after a throw, and
+//                                the time a stop takes halfway through
 //   advisor-bench --simulate N SEED
 //                                plays N games with the advisor's choices
 //   advisor-bench --distribution [N SEED]
@@ -324,6 +326,44 @@ long peakBytes()
     return -1;
 }
 
+// The time from a stop asked for during the whole table's work to its end,
+// as when the game is closed while the target's chances are worked out.
+double targetStopMilliseconds(unsigned threads, double after)
+{
+    optimal::TargetChances chances(threads);
+    std::stop_source stop;
+    Clock::time_point asked;
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::duration<double>(after));
+        asked = Clock::now();
+        stop.request_stop();
+    });
+    chances.reach(0, 0, stop.get_token());
+    const auto ended = Clock::now();
+    stopper.join();
+    return std::chrono::duration<double, std::milli>(ended - asked).count();
+}
+
+// The mean time of the chances of every choice after a throw, from random
+// known positions and targets, as the advisor asks for them at each throw.
+double targetQueryMicroseconds(const optimal::TargetChances &chances)
+{
+    std::mt19937 random(2026);
+    const auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    constexpr int Queries = 2000;
+    const auto start = Clock::now();
+    for (int query = 0; query < Queries; ++query) {
+        const auto filled = static_cast<optimal::Solver::Filled>(pick(0, (1 << game::CategoryCount) - 2));
+        game::Faces faces;
+        for (int die = 1; die <= game::DiceCount; ++die)
+            faces[die] = pick(1, 6);
+        const int upper = pick(0, 63);
+        if (chances.known(filled, upper))
+            chances.choices(filled, upper, pick(1, chances.mostToCome(filled, upper)), pick(1, 3), faces);
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / Queries;
+}
+
 // The whole game's table of a target's chances, from the first throw, beside
 // the expected-value tables of the same run.
 int targetTable()
@@ -345,6 +385,8 @@ int targetTable()
     std::printf("target-bytes %zu\n", chances.bytes());
     std::printf("target-peak-bytes %ld\n", peakBytes());
     std::printf("target-start-287 %.10f\n", chances.atTurnStart(0, 0, 287));
+    std::printf("target-query-us %.1f\n", targetQueryMicroseconds(chances));
+    std::printf("target-stop-ms %.1f\n", targetStopMilliseconds(threads, targetSeconds.count() / 2));
     return 0;
 }
 

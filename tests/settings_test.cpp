@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings across a restart, through the real windows on a real
-// display with a window manager: live advice, the statistics' games, and the
-// side windows that were open, where they were; and a settings file that
-// cannot be read.
+// display with a window manager: live advice, the target, the statistics'
+// games, and the side windows that were open, where they were; and a
+// settings file that cannot be read, or a target out of its range.
 
 #include "gamewindow.h"
 #include "play/settings.h"
@@ -16,7 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScreen>
+#include <QSettings>
+#include <QSpinBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -64,6 +65,20 @@ private slots:
             auto *live = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"));
             QTest::mouseClick(live, Qt::LeftButton, Qt::NoModifier, QPoint(8, live->height() / 2));
             QVERIFY(live->isChecked());
+            // The target: to take the fifth place.
+            auto *aimKind = advisor->findChild<QComboBox *>(QStringLiteral("ComboTavoite"));
+            aimKind->setFocus();
+            QTest::keyClick(aimKind, Qt::Key_Down);
+            QCOMPARE(game.program().target().aim().kind, play::Aim::Kind::Place);
+            auto *aimNumber = advisor->findChild<QSpinBox *>(QStringLiteral("SpinTavoite"));
+            QVERIFY(aimNumber->isVisible());
+            aimNumber->setFocus();
+            aimNumber->selectAll();
+            QTest::keyClicks(aimNumber, QStringLiteral("5"));
+            QCOMPARE(game.program().target().aim().place, 5);
+            auto *targetOn = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxTavoite"));
+            QTest::mouseClick(targetOn, Qt::LeftButton, Qt::NoModifier, QPoint(8, targetOn->height() / 2));
+            QVERIFY(game.program().target().on());
             const QRect screen = advisor->screen()->availableGeometry();
             advisor->move(screen.topLeft() + QPoint(40, 30));
             QTRY_COMPARE(advisor->frameGeometry().topLeft(), screen.topLeft() + QPoint(40, 30));
@@ -77,6 +92,9 @@ private slots:
         QTRY_VERIFY((advisor = game.form().findChild<AdvisorWindow *>()) && advisor->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(advisor));
         QVERIFY(advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->isChecked());
+        QVERIFY(advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxTavoite"))->isChecked());
+        QCOMPARE(advisor->findChild<QComboBox *>(QStringLiteral("ComboTavoite"))->currentText(), QStringLiteral("päästä listalle sijalle"));
+        QCOMPARE(advisor->findChild<QSpinBox *>(QStringLiteral("SpinTavoite"))->value(), 5);
         QTRY_COMPARE(advisor->frameGeometry(), advisorFrame);
         // The game, centred at the start, steps aside from the window
         // reopened over it, and stays aside once the window manager has
@@ -91,6 +109,24 @@ private slots:
         QVERIFY(statistics);
         QCOMPARE(statistics->findChild<QComboBox *>(QStringLiteral("ValintaPelit"))->currentData().value<history::GameKind>(),
                  history::GameKind::All);
+    }
+
+    // A target the file keeps out of its range, or of no kind known, reads
+    // as the default, the best result to beat.
+    void aTargetOutOfRangeReadsAsTheDefault()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("asetukset.conf"));
+        {
+            QSettings written(file, QSettings::IniFormat);
+            written.setValue(QStringLiteral("tavoite/laji"), QStringLiteral("kuu"));
+            written.setValue(QStringLiteral("tavoite/sija"), results::BestResults::Places + 1);
+            written.setValue(QStringLiteral("tavoite/loppusumma"), QStringLiteral("paljon"));
+            written.setValue(QStringLiteral("tavoite/kaytossa"), 3);
+        }
+        const play::Settings read(file);
+        QCOMPARE(read.aim(), play::Aim());
+        QVERIFY(!read.targetOn());
     }
 
     // A window kept where a larger screen had room reopens inside this one.
