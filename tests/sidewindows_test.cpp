@@ -132,7 +132,7 @@ QString cutOnPage(QWidget *window)
             for (int row = 0; row < model->rowCount(); ++row) {
                 const QModelIndex cell = model->index(row, column);
                 const QVariant font = cell.data(Qt::FontRole);
-                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table->font());
+                const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : table->font());
                 // The cell as the view draws it, less its grid's line.
                 if (metrics.horizontalAdvance(cell.data().toString()) + margins > table->visualRect(cell).width())
                     return QStringLiteral("%1: the figure %2 of %3 is cut").arg(table->objectName(), cell.data().toString(), header);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 ColumnFit::ColumnFit(QTableView &table, std::vector<int> wordsColumns, std::vector<int> droppable, int iconWidth, int leastLetters)
@@ -56,9 +57,11 @@ void ColumnFit::measure(int firstRow, int lastRow)
             if (text.isEmpty())
                 continue;
             const QVariant font = model.data(cell, Qt::FontRole);
-            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : table_.font());
+            // The text's own width, not rounded down as whole pixels are:
+            // the view elides a text that lacks part of a pixel.
+            const QFontMetricsF metrics(font.isValid() ? font.value<QFont>() : table_.font());
             int &widest = widest_[static_cast<std::size_t>(column)];
-            widest = std::max(widest, metrics.horizontalAdvance(text) + margins);
+            widest = std::max(widest, static_cast<int>(std::ceil(metrics.horizontalAdvance(text))) + margins);
         }
     }
 }
