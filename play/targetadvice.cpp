@@ -51,11 +51,23 @@ void TargetAdvice::follow(const optimal::Position &at)
     table_->request(at.filled, at.upper);
 }
 
+bool TargetAdvice::knows(const optimal::Position &at) const
+{
+    return on_ && table_ && table_->chances().known(at.filled, at.upper);
+}
+
 std::optional<double> TargetAdvice::chanceAt(const optimal::Position &at) const
 {
-    if (!table_ || !table_->chances().known(at.filled, at.upper))
+    if (!knows(at))
         return std::nullopt;
-    return table_->chances().atTurnStart(at.filled, at.upper, total() - at.recordedPoints);
+    return table_->chances().atTurnStart(at.filled, at.upper, needAt(at));
+}
+
+std::optional<std::vector<optimal::TargetChances::Choice>> TargetAdvice::choicesAt(const optimal::Position &at) const
+{
+    if (!knows(at))
+        return std::nullopt;
+    return table_->chances().choices(at.filled, at.upper, needAt(at), at.throwsMade, at.faces);
 }
 
 } // namespace play

@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace play {
 
@@ -40,8 +41,11 @@ public:
     const optimal::TargetTable *table() const { return table_.get(); }
     // How far the whole table has come, 0 to 100.
     int percent() const { return percent_; }
-    // The chance of the target from the position, when it is known.
+    // The chance of the target from the position at the start of its turn,
+    // and after its throw every choice with its chance, the likeliest
+    // first; none while the chance is not told or the position not known.
     std::optional<double> chanceAt(const optimal::Position &at) const;
+    std::optional<std::vector<optimal::TargetChances::Choice>> choicesAt(const optimal::Position &at) const;
 
 signals:
     // Turned on or off, or aimed elsewhere.
@@ -54,6 +58,8 @@ private:
     const results::ListSession &list_;
     bool on_;
     Aim aim_;
+    bool knows(const optimal::Position &at) const;
+    int needAt(const optimal::Position &at) const { return total() - at.recordedPoints; }
     std::unique_ptr<optimal::TargetTable> table_;
     int percent_ = 0;
 };

@@ -89,6 +89,24 @@ std::vector<double> chancesOf(const std::vector<optimal::Option> &ranked, const 
     return chances;
 }
 
+// The choices ranked by the chance instead, ties by the expected total.
+void rankByChance(std::vector<optimal::Option> &ranked, std::vector<double> &chances)
+{
+    std::vector<std::size_t> order(ranked.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&](std::size_t one, std::size_t other) {
+        return chances[one] != chances[other] ? chances[one] > chances[other] : ranked[one].total > ranked[other].total;
+    });
+    std::vector<optimal::Option> byChance;
+    std::vector<double> chancesByChance;
+    for (const std::size_t place : order) {
+        byChance.push_back(ranked[place]);
+        chancesByChance.push_back(chances[place]);
+    }
+    ranked = std::move(byChance);
+    chances = std::move(chancesByChance);
+}
+
 } // namespace
 
 // The chance with the best play for the target from here; until the table
@@ -121,24 +139,10 @@ void LiveAdviceView::showChoices(const optimal::Solver &solver, const optimal::P
                                  const game::PerDie<bool> &heldNow, const play::TargetAdvice &target)
 {
     std::vector<double> chances;
-    const optimal::TargetTable *table = target.on() ? target.table() : nullptr;
-    if (table && table->chances().known(at.filled, at.upper)) {
-        chances = chancesOf(ranked, table->chances().choices(at.filled, at.upper, target.total() - at.recordedPoints, at.throwsMade, at.faces));
-        if (byChance_->isChecked()) {
-            std::vector<std::size_t> order(ranked.size());
-            std::iota(order.begin(), order.end(), std::size_t{0});
-            std::ranges::stable_sort(order, [&](std::size_t one, std::size_t other) {
-                return chances[one] != chances[other] ? chances[one] > chances[other] : ranked[one].total > ranked[other].total;
-            });
-            std::vector<optimal::Option> byChance;
-            std::vector<double> chancesByChance;
-            for (const std::size_t at : order) {
-                byChance.push_back(ranked[at]);
-                chancesByChance.push_back(chances[at]);
-            }
-            ranked = std::move(byChance);
-            chances = std::move(chancesByChance);
-        }
+    if (const auto choices = target.choicesAt(at)) {
+        chances = chancesOf(ranked, *choices);
+        if (byChance_->isChecked())
+            rankByChance(ranked, chances);
     }
     showChance(target, chances.empty() ? std::nullopt : std::optional(std::ranges::max(chances)));
     const bool canHold = at.throwsMade < game::Game::MaxThrows;
