@@ -63,7 +63,7 @@ StatisticsWindow &ProgramWindows::statistics()
     if (!statistics_) {
         history::Recorder &recorder = program_.recorder();
         recorder.openForStatistics();
-        statistics_ = new StatisticsWindow(recorder, program_.solverTable(), &game_);
+        statistics_ = new StatisticsWindow(recorder, program_.solverTable(), program_.target(), &game_);
         statistics_->installEventFilter(this);
         statistics_->setKind(program_.settings().statisticsKind());
         QObject::connect(statistics_, &StatisticsWindow::kindChosen, statistics_,

@@ -35,6 +35,7 @@
 #include "history/pendinggames.h"
 #include "history/storedcosts.h"
 #include "history/practicelog.h"
+#include "play/targetadvice.h"
 #include "practice/fixedtest.h"
 #include "solver/analysis.h"
 #include "solver/solvertable.h"
@@ -159,10 +160,10 @@ std::unique_ptr<Window> timeOpening(const char *name, const std::function<std::u
     return window;
 }
 
-std::unique_ptr<StatisticsWindow> timeStatistics(const char *name, history::Recorder &recorder, optimal::SolverTable &table)
+std::unique_ptr<StatisticsWindow> timeStatistics(const char *name, history::Recorder &recorder, optimal::SolverTable &table, play::TargetAdvice &target)
 {
     return timeOpening<StatisticsWindow>(
-        name, [&] { return std::make_unique<StatisticsWindow>(recorder, table); }, [](StatisticsWindow &window) { return !window.isReading(); });
+        name, [&] { return std::make_unique<StatisticsWindow>(recorder, table, target); }, [](StatisticsWindow &window) { return !window.isReading(); });
 }
 
 void timePractice(const char *name, history::Recorder &recorder, optimal::SolverTable &table)
@@ -271,7 +272,10 @@ int main(int argc, char *argv[])
     waitUntil([&recorder] { return !recorder.isPreparing(); });
     recorder.history().open();
     std::printf("check-ms %.1f\n", static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    const std::unique_ptr<StatisticsWindow> opened = timeStatistics("open", recorder, table);
+    play::Settings settings(folder.filePath(QStringLiteral("asetukset.conf")));
+    const results::ListSession list(results::BestResultsFile(folder.filePath(QStringLiteral("Silmuri.ini"))));
+    play::TargetAdvice target(settings, list);
+    const std::unique_ptr<StatisticsWindow> opened = timeStatistics("open", recorder, table, target);
     StatisticsWindow &window = *opened;
 
     auto *tabs = window.findChild<QTabWidget *>();
@@ -320,7 +324,7 @@ int main(int argc, char *argv[])
     // is the filling's, not the windows'.
     QCoreApplication::processEvents();
     timePractice("answers-open", recorder, table);
-    timeStatistics("tests-open", recorder, table);
+    timeStatistics("tests-open", recorder, table, target);
 
     {
         history::GameHistory old(file);

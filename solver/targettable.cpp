@@ -6,6 +6,10 @@
 
 namespace optimal {
 
+namespace {
+constexpr TargetChances::Filled First = 0;
+} // namespace
+
 TargetTable::TargetTable(QObject *parent) : QObject(parent), chances_(std::make_unique<TargetChances>(static_cast<unsigned>(QThread::idealThreadCount())))
 {
 }
@@ -14,43 +18,83 @@ TargetTable::~TargetTable()
 {
     if (!worker_)
         return;
-    stop_.request_stop();
+    {
+        const std::lock_guard lock(mutex_);
+        closing_ = true;
+        round_.request_stop();
+    }
     worker_->wait();
 }
 
 void TargetTable::request(TargetChances::Filled filled, int upperPoints)
 {
+    if (complete_ || chances_->known(filled, upperPoints))
+        return;
+    if (filled != First || upperPoints != 0) {
+        const std::lock_guard lock(mutex_);
+        wanted_ = State{filled, upperPoints};
+        if (wholeUnderWay_)
+            round_.request_stop();
+    }
     if (worker_)
         return;
-    worker_ = QThread::create([this, filled, upperPoints] { work(filled, upperPoints); });
+    worker_ = QThread::create([this] { work(); });
     worker_->setParent(this);
     // The threads it starts take its priority.
     worker_->start(QThread::IdlePriority);
 }
 
-// In the worker thread. The progress told is the whole table's: the
-// position's own states are a part of it.
-void TargetTable::work(TargetChances::Filled filled, int upperPoints)
+std::optional<TargetTable::State> TargetTable::nextRound(std::stop_token &stop, bool &closing)
 {
-    int told = -1;
-    const auto tell = [this, &told](double done) {
-        const int percent = static_cast<int>(done * 100);
-        if (percent == std::exchange(told, percent))
+    const std::lock_guard lock(mutex_);
+    closing = closing_;
+    round_ = std::stop_source();
+    stop = round_.get_token();
+    const std::optional<State> next = std::exchange(wanted_, std::nullopt);
+    wholeUnderWay_ = !next;
+    return next;
+}
+
+// In the worker thread: the states asked for, one after another, and the
+// whole table between them, until it is complete or the table closes.
+void TargetTable::work()
+{
+    double done = 0.0;
+    for (;;) {
+        std::stop_token stop;
+        bool closing = false;
+        const std::optional<State> position = nextRound(stop, closing);
+        if (closing)
             return;
-        QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
-    };
-    constexpr TargetChances::Filled first = 0;
-    if (filled != first || upperPoints != 0) {
-        if (!chances_->reach(filled, upperPoints, stop_.get_token()))
-            return;
-        QMetaObject::invokeMethod(this, [this] { emit positionReady(); }, Qt::QueuedConnection);
+        if (!position) {
+            if (workOutWhole(stop, done))
+                return;
+        } else if (chances_->reach(position->first, position->second, stop)) {
+            QMetaObject::invokeMethod(this, [this] { emit positionReady(); }, Qt::QueuedConnection);
+        }
     }
-    if (!chances_->reach(first, 0, stop_.get_token(), tell))
-        return;
+}
+
+// The progress told is the whole table's share done: taken up again after
+// a state asked for went first, it goes on from where it was, over what is
+// left.
+bool TargetTable::workOutWhole(const std::stop_token &stop, double &done)
+{
+    const double before = done;
+    const auto tell = [this, before, &done](double share) {
+        const int told = static_cast<int>(done * 100);
+        done = before + (1.0 - before) * share;
+        const int percent = static_cast<int>(done * 100);
+        if (percent != told)
+            QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+    };
+    if (!chances_->reach(First, 0, stop, tell))
+        return false;
     QMetaObject::invokeMethod(this, [this] {
         complete_ = true;
         emit ready();
     }, Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace optimal

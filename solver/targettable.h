@@ -7,19 +7,24 @@
 #include <QObject>
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <stop_token>
+#include <utility>
 
 class QThread;
 
 namespace optimal {
 
-// The chances of a target for the game being played, worked out in the
-// background only once asked for: first from the position where they were
-// asked, which takes little where few categories are open, then the whole
-// game's table from the first throw, which serves every later position and
-// game. Its threads work at idle priority, so the window and the rest of
-// the machine go first; a stop at the close ends them within a state.
-// Meanwhile every state worked out can be asked about.
+// The chances of a target, worked out in the background only once asked
+// for: first from the position where they were asked, which takes little
+// where few categories are open, then the whole game's table from the first
+// throw, which serves every later position and game. A position asked for
+// while the whole table is under way goes first: the whole table gives way
+// within a state and goes on afterwards. Its threads work at idle priority,
+// so the window and the rest of the machine go first; a stop at the close
+// ends them within a state. Meanwhile every state worked out can be asked
+// about.
 class TargetTable : public QObject {
     Q_OBJECT
 
@@ -28,9 +33,8 @@ public:
     // Stops the work and waits for it.
     ~TargetTable() override;
 
-    // Starts the work from this state, once.
+    // Asks for the state's chances; the first request starts the work.
     void request(TargetChances::Filled filled, int upperPoints);
-    bool requested() const { return worker_ != nullptr; }
     // Whether the whole game's table is ready.
     bool complete() const { return complete_; }
     const TargetChances &chances() const { return *chances_; }
@@ -38,18 +42,26 @@ public:
 signals:
     // The whole table's share done, 0 to 100; the states known grow with it.
     void progress(int percent);
-    // The state first asked about is known, when it is not the first.
+    // A state asked for, other than the first, is known.
     void positionReady();
     // The whole table is known.
     void ready();
 
 private:
-    void work(TargetChances::Filled filled, int upperPoints);
+    using State = std::pair<TargetChances::Filled, int>;
+    void work();
+    // The next state asked for, if any, and the stop of the work on it.
+    std::optional<State> nextRound(std::stop_token &stop, bool &closing);
+    bool workOutWhole(const std::stop_token &stop, double &done);
 
     std::unique_ptr<TargetChances> chances_;
     QThread *worker_ = nullptr;
-    std::stop_source stop_;
     bool complete_ = false;
+    std::mutex mutex_; // guards the three below, shared with the worker
+    std::optional<State> wanted_;
+    std::stop_source round_; // the work under way
+    bool wholeUnderWay_ = false;
+    bool closing_ = false;
 };
 
 } // namespace optimal

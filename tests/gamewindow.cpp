@@ -177,7 +177,7 @@ void GameWindow::answerNameDialog(QInputDialog *dialog)
     // Where a window manager frames the windows, the dialog is seen where
     // it stands once framed.
     if (!frameOf(*form_).isNull())
-        QTest::qWaitFor([dialog] { return !frameOf(*dialog).isNull(); }, 1000);
+        QVERIFY(QTest::qWaitFor([dialog] { return !frameOf(*dialog).isNull(); }, 1000));
     auto *edit = dialog->findChild<QLineEdit *>();
     QStringList buttons;
     for (const QPushButton *button : dialog->findChildren<QPushButton *>())

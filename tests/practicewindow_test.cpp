@@ -190,7 +190,7 @@ public:
     {
         if (!window_->isActiveWindow()) {
             window_->activateWindow();
-            QTest::qWaitForWindowActive(window_);
+            QVERIFY(QTest::qWaitForWindowActive(window_));
         }
         QTest::keyClick(window_->focusWidget() ? window_->focusWidget() : window_, key);
     }

@@ -16,7 +16,11 @@
 #include "history/recorder.h"
 #include "testmain.h"
 #include "testtables.h"
+#include "solver/position.h"
+#include "solver/targetanalysis.h"
+#include "ui/analysis/aimwords.h"
 #include "ui/analysis/analysisview.h"
+#include "ui/texts/choicedisplay.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/tables/figuretable.h"
 #include "ui/statistics/histogramchart.h"
@@ -26,6 +30,7 @@
 #include <QCheckBox>
 
 #include <array>
+#include <bit>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -421,6 +426,54 @@ private slots:
         QVERIFY2(told.text.startsWith(QStringLiteral("Kaikkia pelejä ei voitu lukea, joten tiedostoa")), qPrintable(told.text));
         QVERIFY(!QFileInfo::exists(exported));
         QVERIFY(figure(statistics, "LabelVienti").isEmpty());
+    }
+
+    // With the target on, a past game's analysis tells today's target's
+    // chance after each decision whose state its table knows, as the engine
+    // works it out; the table is asked for from the first throw, so the
+    // last turns come first.
+    void aPastGamesAnalysisTellsTheTargetsChance()
+    {
+        GameWindow game;
+        game.playGame({6, 6, 6, 6, 5});
+        const game::GameRecord record = game.engine().record();
+        play::TargetAdvice &target = game.program().target();
+        target.setOn(true);
+        StatisticsWindow *statistics = openStatistics(game);
+        QVERIFY(statistics);
+        QVERIFY(everyGameAnalysed(statistics, historyFile(game)));
+        auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
+        list->setCurrentIndex(list->model()->index(0, 1));
+        QTest::keyClick(list, Qt::Key_Return);
+        auto *analysis = statistics->findChild<QWidget *>(QStringLiteral("PelinAnalyysi"));
+        QVERIFY(analysis && analysis->isVisible());
+        auto *decisions = analysis->findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
+        QVERIFY(!decisions->isColumnHidden(AnalysisView::ChanceColumn));
+
+        // The engine from the start of the game's last two turns.
+        constexpr int Open = 2;
+        optimal::Position at;
+        std::size_t move = 0;
+        for (; std::popcount(at.filled) < game::CategoryCount - Open; ++move)
+            at.apply(record[move]);
+        optimal::TargetChances engine;
+        QVERIFY(engine.reach(at.filled, at.upper));
+        const optimal::TargetAnalysis along = optimal::analyseTarget(engine, record, target.total());
+        const int lastRow = decisions->rowCount() - 1;
+        QTRY_VERIFY_WITH_TIMEOUT(!decisions->text(lastRow - Open + 1, AnalysisView::ChanceColumn).isEmpty(), TableWait);
+        int compared = 0;
+        for (std::size_t index = 0; index < along.decisions.size(); ++index) {
+            if (!along.decisions[index])
+                continue;
+            QCOMPARE(decisions->text(static_cast<int>(index) + 1, AnalysisView::ChanceColumn), choicedisplay::chance(along.decisions[index]->chosen));
+            ++compared;
+        }
+        QCOMPARE(compared, Open);
+        QVERIFY(statistics->findChild<QLabel *>(QStringLiteral("LabelYhteenveto"))->text().contains(aimWords(target)));
+
+        // Turned off, the target leaves the analysis.
+        target.setOn(false);
+        QVERIFY(decisions->isColumnHidden(AnalysisView::ChanceColumn));
     }
 
     // Three games: the figures, the list, a past game's analysis and the

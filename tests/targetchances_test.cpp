@@ -9,9 +9,11 @@
 #include "solver/position.h"
 #include "solver/targetanalysis.h"
 #include "solver/targetchances.h"
+#include "solver/targettable.h"
 #include "solverstates.h"
 #include "testtables.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -31,9 +33,15 @@ using solverstates::allBut;
 constexpr int Ykkoset = 0;
 constexpr int Kakkoset = 1;
 constexpr int Kolmoset = 2;
+constexpr int Neloset = 3;
+constexpr int Viitoset = 4;
+constexpr int Kuutoset = 5;
 constexpr int PieniSuora = 10;
 constexpr int Sattuma = 13;
 constexpr int Yatzy = 14;
+// Milliseconds: the table works at idle priority, slowly while other tests
+// keep every core busy.
+constexpr int IdleWait = 120'000;
 
 // Dice as their faces, sorted; only the first `count` hold a die.
 struct Dice {
@@ -297,6 +305,27 @@ private slots:
         QCOMPARE(chances.atTurnStart(filled, 0, 20), BruteForce().chance(filled, 0, 20));
     }
 
+    // A position asked for while the whole table is under way goes first:
+    // the whole table gives way, and its progress goes on from where it was.
+    void aPositionAskedForGoesBeforeTheWholeTable()
+    {
+        optimal::TargetTable table;
+        QSignalSpy progress(&table, &optimal::TargetTable::progress);
+        QSignalSpy positionReady(&table, &optimal::TargetTable::positionReady);
+        table.request(0, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty(), IdleWait);
+        const Filled position = allBut({Ykkoset, Kakkoset, Kolmoset, Neloset, Viitoset, Kuutoset, Sattuma, Yatzy});
+        QVERIFY(!table.chances().known(position, 0));
+        table.request(position, 0);
+        QVERIFY(positionReady.wait(IdleWait));
+        QVERIFY(table.chances().known(position, 0));
+        QVERIFY(!table.complete());
+        const int before = progress.last().at(0).toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(progress.last().at(0).toInt() > before, IdleWait);
+        for (qsizetype told = 1; told < progress.size(); ++told)
+            QVERIFY(progress.at(told - 1).at(0).toInt() <= progress.at(told).at(0).toInt());
+    }
+
     // A smaller need is never less likely; and played for each need, the
     // chances add up to at least the expected points still to come, which
     // the best play for the expected total makes.
@@ -330,5 +359,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TargetChancesTest)
+QTEST_GUILESS_MAIN(TargetChancesTest)
 #include "targetchances_test.moc"

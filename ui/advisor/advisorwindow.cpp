@@ -2,12 +2,10 @@
 
 #include "advisorwindow.h"
 
-#include "aimwords.h"
 #include "liveadviceview.h"
 #include "game/scoresheet.h"
 #include "solver/optimaltotals.h"
 #include "solver/position.h"
-#include "solver/targetanalysis.h"
 #include "ui/analysis/analysisview.h"
 #include "ui/shared/sidewindows.h"
 
@@ -34,7 +32,7 @@ constexpr play::Aim::Kind AimKinds[] = {play::Aim::Kind::BeatBest, play::Aim::Ki
 } // namespace
 
 AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), table_(table), target_(target), assistedNote_(new QLabel(this)),
+    : QWidget(parent, Qt::Window), session_(session), table_(table), target_(target), targetAlong_(target), assistedNote_(new QLabel(this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
       targetOn_(new QCheckBox(QStringLiteral("Näytä mahdollisuus saavuttaa &tavoite"), this)), aimKind_(new QComboBox(this)), aimNumber_(new QSpinBox(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
@@ -111,7 +109,7 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     // known, not at every step of the table's work.
     connect(&target_, &play::TargetAdvice::advanced, this, [this] {
         followLiveAdvice();
-        if (targetAnalysed_ && targetAnalysed_->key != targetKey())
+        if (targetAlong_.changed(session_.game().record()))
             followAnalysis();
     });
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
@@ -268,44 +266,12 @@ void AdvisorWindow::followAnalysis()
     if (!solver)
         analysisView_->showMessage(QString());
     else if (game.isOver() || game.isAssisted())
-        analysisView_->showAnalysis(*solver, game, session_.analysis(*solver), targetAlongGame());
+        analysisView_->showAnalysis(*solver, game, session_.analysis(*solver), targetAlong_.of(game.record()));
     else
         analysisView_->showMessage(QStringLiteral("Pelin analyysi näkyy, kun peli on päättynyt."));
     if (game.isOver() && !wasOver_)
         tabs_->setCurrentWidget(analysisView_);
     wasOver_ = game.isOver();
-}
-
-// The game's turns from the start up to the first whose state is known: the
-// later ones are known too.
-AdvisorWindow::TargetAnalysed::Key AdvisorWindow::targetKey() const
-{
-    const game::GameRecord &record = session_.game().record();
-    int unknownTurns = 0;
-    optimal::Position at;
-    const optimal::TargetChances &chances = target_.table()->chances();
-    for (const game::Move &move : record) {
-        if (at.throwsMade == 0 && !chances.known(at.filled, at.upper))
-            ++unknownTurns;
-        at.apply(move);
-    }
-    return {record, target_.total(), unknownTurns};
-}
-
-// The target's chances along the game, while the target is on and its table
-// is asked for; worked out again only when the game, the target or the
-// states known have changed.
-const AnalysisView::TargetAlongGame *AdvisorWindow::targetAlongGame()
-{
-    const optimal::TargetTable *table = target_.on() ? target_.table() : nullptr;
-    if (!table)
-        return nullptr;
-    const TargetAnalysed::Key now = targetKey();
-    if (!targetAnalysed_ || targetAnalysed_->key != now)
-        targetAnalysed_ = TargetAnalysed{now, {QString(), optimal::analyseTarget(table->chances(), now.record, now.total)}};
-    // The list may have changed its words, not the total.
-    targetAnalysed_->along.aim = aimWords(target_);
-    return &targetAnalysed_->along;
 }
 
 void AdvisorWindow::showAssistance()

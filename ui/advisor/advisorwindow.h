@@ -6,6 +6,7 @@
 #include "play/gamesession.h"
 #include "play/targetadvice.h"
 #include "ui/analysis/analysisview.h"
+#include "ui/analysis/targetalong.h"
 
 #include <QWidget>
 
@@ -62,7 +63,6 @@ private:
     void showAssistance();
     void tableIsReady();
     void showAim();
-    const AnalysisView::TargetAlongGame *targetAlongGame();
     void aimChosen();
 
     GameSession &session_;
@@ -71,19 +71,7 @@ private:
     bool wasOver_ = false;
     bool asking_ = false;
     bool targetTurnedOn_ = false; // by the player in this run
-    // The target's chances along the game, and what they were worked out
-    // for.
-    struct TargetAnalysed {
-        struct Key {
-            game::GameRecord record;
-            int total = 0;
-            int unknownTurns = 0;
-            bool operator==(const Key &) const = default;
-        } key;
-        AnalysisView::TargetAlongGame along;
-    };
-    std::optional<TargetAnalysed> targetAnalysed_;
-    TargetAnalysed::Key targetKey() const;
+    TargetAlong targetAlong_;
     QString notOffered_;
 
     QLabel *assistedNote_;

@@ -2,7 +2,7 @@
 
 #include "liveadviceview.h"
 
-#include "aimwords.h"
+#include "ui/analysis/aimwords.h"
 
 #include "solver/advice.h"
 #include "solver/analysis.h"

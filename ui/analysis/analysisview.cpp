@@ -172,7 +172,7 @@ void AnalysisView::showMessage(const QString &text)
 
 // The chance of the target in its columns, where it is known; its line once
 // every chance of the game is. What the summary says of it, or nothing.
-QString AnalysisView::showTarget(const TargetAlongGame *target)
+QString AnalysisView::showTarget(const TargetAlongGame *target, bool gameOver)
 {
     decisions_->setColumnAbsent(ChanceColumn, !target);
     decisions_->setColumnAbsent(ChanceCostColumn, !target);
@@ -215,9 +215,12 @@ QString AnalysisView::showTarget(const TargetAlongGame *target)
     }
     if (!last)
         return QStringLiteral("\nMahdollisuutta %1 lasketaan vielä.").arg(target->aim);
-    const QString from = analysis.start ? QStringLiteral("alussa %1, ").arg(choicedisplay::chance(*analysis.start)) : QString();
-    return QStringLiteral("\nMahdollisuus %1: %2nyt %3; päätökset menettivät siitä yhteensä %4.")
-        .arg(target->aim, from, choicedisplay::chance(*last), choicedisplay::chance(givenAway));
+    const QString end = QStringLiteral("%1 %2").arg(gameOver ? QStringLiteral("lopussa") : QStringLiteral("nyt"), choicedisplay::chance(*last));
+    if (!analysis.start)
+        return QStringLiteral("\nMahdollisuus %1: %2; lasketut päätökset menettivät siitä yhteensä %3, pelin alkua lasketaan vielä.")
+            .arg(target->aim, end, choicedisplay::chance(givenAway));
+    return QStringLiteral("\nMahdollisuus %1: alussa %2, %3; päätökset menettivät siitä yhteensä %4.")
+        .arg(target->aim, choicedisplay::chance(*analysis.start), end, choicedisplay::chance(givenAway));
 }
 
 // Row 0 is the game's start, before any decision; row n follows decision n.
@@ -231,7 +234,7 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     // Nothing of the game shown before stays, whatever order it was in.
     decisions_->clearContents();
     decisions_->setRowCount(static_cast<int>(decisions.size()) + 1);
-    const QString targetSummary = showTarget(target);
+    const QString targetSummary = showTarget(target, game.isOver());
     decisions_->setFigure(0, NumberColumn, QStringLiteral("0"), 0);
     decisions_->setWords(0, ChoiceColumn, QStringLiteral("pelin alku"));
     const QString startTotal = choicedisplay::points(totals.front());

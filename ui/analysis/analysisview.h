@@ -57,7 +57,7 @@ private:
     void showBest(int row, const optimal::Decision &decision, const QString &ownChoice);
     void showRisk(int row, const optimal::Solver::Risk &risk);
     void showStanding();
-    QString showTarget(const TargetAlongGame *target);
+    QString showTarget(const TargetAlongGame *target, bool gameOver);
 
     QLabel *summary_;
     QLabel *standing_;

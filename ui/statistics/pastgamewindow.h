@@ -4,9 +4,11 @@
 
 #include "game/game.h"
 #include "solver/analysis.h"
+#include "ui/analysis/targetalong.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class AnalysisView;
@@ -16,12 +18,14 @@ class OptimalTotals;
 }
 
 // A past game's analysis in a window of its own: one window, which shows
-// each game the player opens from the list in turn. Esc closes it.
+// each game the player opens from the list in turn. With the target on, the
+// chance of today's target along the game too, its table asked for from the
+// first throw and shown as far as it is known. Esc closes it.
 class PastGameWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit PastGameWindow(optimal::OptimalTotals &optimalTotals, QWidget *parent = nullptr);
+    PastGameWindow(optimal::OptimalTotals &optimalTotals, play::TargetAdvice &target, QWidget *parent = nullptr);
 
     // The game with its number in the list of past games, and when it ended.
     void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, qint64 number,
@@ -34,5 +38,16 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void draw();
+
+    play::TargetAdvice &target_;
+    TargetAlong targetAlong_;
     AnalysisView *analysis_;
+    // The game shown, with what it was shown with.
+    struct Shown {
+        const optimal::Solver *solver;
+        game::Game game;
+        std::vector<optimal::Decision> decisions;
+    };
+    std::optional<Shown> shown_;
 };

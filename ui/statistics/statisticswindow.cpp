@@ -36,8 +36,8 @@ const QString ReadingText = QStringLiteral("Luetaan pelihistoriaa…");
 
 } // namespace
 
-StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table),
+StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent)
+    : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table), target_(target),
       reader_(new history::HistoryReader(history_.file(), this)), readingShown_(new QTimer(this)), message_(new QLabel(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this)),
       figures_(new FiguresPage(this)), categories_(new CategoriesPage(this)), pictures_(new PicturesPage(this)), games_(new GamesPage(this)),
@@ -294,7 +294,7 @@ void StatisticsWindow::showAnalysis(int row)
         return;
     }
     if (!pastGame_)
-        pastGame_ = new PastGameWindow(table_.optimalTotals(), this);
+        pastGame_ = new PastGameWindow(table_.optimalTotals(), target_, this);
     pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record), games_->gameId(row), games_->endedText(row));
     if (!pastGame_->isVisible())
         sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this, {this}, sidewindows::Game::Stays);

@@ -24,6 +24,9 @@ class TestsPage;
 namespace optimal {
 class SolverTable;
 }
+namespace play {
+class TargetAdvice;
+}
 
 // Tilastot: what every finished game says about the player, on five pages:
 // the figures (Luvut), each category (Luokat), the pictures (Kuvat), the
@@ -37,7 +40,7 @@ class StatisticsWindow : public QWidget {
     Q_OBJECT
 
 public:
-    StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, QWidget *parent = nullptr);
+    StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent = nullptr);
 
     // Reads the history again, away from the window's thread, and shows
     // what was read; while the window is hidden, once it shows. Everything;
@@ -94,6 +97,7 @@ private:
     history::Recorder &recorder_;
     history::GameHistory &history_;
     optimal::SolverTable &table_;
+    play::TargetAdvice &target_;
     history::HistoryReader *reader_;
     QTimer *readingShown_;
     QComboBox *kindChoice_ = nullptr;
