@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -165,6 +166,35 @@ optimal::Solver::Filled filledWith(std::initializer_list<int> rows)
         }
     }
     return filled;
+}
+
+// A position after a throw as the benchmark's tool reads it: the categories
+// filled in the sheet's order, the upper points and the points so far, the
+// target, the throw and its faces.
+QByteArray positionLine(const optimal::Position &at, int target)
+{
+    QByteArray filled;
+    for (int category = 0; category < game::CategoryCount; ++category)
+        filled += (at.filled >> category) & 1u ? '1' : '0';
+    QByteArray line = filled + ' ' + QByteArray::number(at.upper) + ' ' + QByteArray::number(at.recordedPoints) + ' ' + QByteArray::number(target) + ' '
+                      + QByteArray::number(at.throwsMade);
+    for (int die = 1; die <= game::DiceCount; ++die)
+        line += ' ' + QByteArray::number(at.faces[die]);
+    return line;
+}
+
+// The benchmark's tool's answers to the lines, a line each.
+QList<QByteArray> benchTarget(const QList<QByteArray> &lines)
+{
+    QProcess bench;
+    bench.start(QStringLiteral(SILMURI_ADVISOR_BENCH), {QStringLiteral("--target")});
+    if (!bench.waitForStarted())
+        return {};
+    bench.write(lines.join('\n') + '\n');
+    bench.closeWriteChannel();
+    if (!bench.waitForFinished(TableWait))
+        return {};
+    return bench.readAllStandardOutput().trimmed().split('\n');
 }
 
 } // namespace
@@ -411,6 +441,13 @@ private slots:
         const auto expected = engine.choices(at.filled, at.upper, best + 1 - at.recordedPoints, at.throwsMade, at.faces);
         const QString line = QStringLiteral("Mahdollisuus %1: %2").arg(aim, choicedisplay::chance(expected.front().chance));
         QTRY_COMPARE_WITH_TIMEOUT(label(advisor, "LabelMahdollisuus"), line, TableWait);
+        // The benchmark's tool answers the same for the position, after a
+        // line it cannot read.
+        const QList<QByteArray> answers = benchTarget({"an unreadable line", positionLine(at, best + 1)});
+        QCOMPARE(answers.size(), 2);
+        QVERIFY(answers[0].startsWith("error "));
+        QVERIFY(std::abs(answers[1].split(' ').front().toDouble() - expected.front().chance) < 1e-10);
+        QCOMPARE(line, QStringLiteral("Mahdollisuus %1: %2").arg(aim, choicedisplay::chance(answers[1].split(' ').front().toDouble())));
 
         QTableWidget *choices = table(advisor, "TaulukkoValinnat");
         QCOMPARE(choices->rowCount(), static_cast<int>(expected.size()));
