@@ -256,7 +256,7 @@ bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token 
                 bytes += kept.chances.bytes();
                 done += static_cast<double>(turn.start.size());
                 if (tells && progress)
-                    progress(done / toDo);
+                    progress(done, toDo);
             }
         };
         std::vector<std::jthread> helpers;

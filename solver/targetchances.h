@@ -38,17 +38,18 @@ namespace optimal {
 class TargetChances {
 public:
     using Filled = Solver::Filled;
-    using Progress = std::function<void(double done)>;
+    // The work done of all the work a call has to do, in the same units.
+    using Progress = std::function<void(double done, double all)>;
 
     explicit TargetChances(unsigned threads = 1);
     ~TargetChances();
     TargetChances(const TargetChances &) = delete;
     TargetChances &operator=(const TargetChances &) = delete;
 
-    // Works out the state and every state it can reach, telling the share
-    // of the work done now and then. A stop asked for meanwhile ends the
-    // work within a state, with the states not finished still unknown:
-    // then it returns false.
+    // Works out the state and every state it can reach not known yet,
+    // telling how much of that work is done now and then. A stop asked for
+    // meanwhile ends the work within a state, with the states not finished
+    // still unknown: then it returns false.
     bool reach(Filled filled, int upperPoints, const std::stop_token &stop = {}, const Progress &progress = {});
     // Whether the state has been worked out, and so every state it reaches.
     bool known(Filled filled, int upperPoints) const;

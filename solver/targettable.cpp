@@ -4,6 +4,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace optimal {
 
 namespace {
@@ -55,46 +57,68 @@ std::optional<TargetTable::State> TargetTable::nextRound(std::stop_token &stop, 
     return next;
 }
 
+// In the worker thread. The work of each round is a part of the whole
+// table's, which its first round tells; a round stopped for a state asked
+// for leaves what it finished known.
+class TargetTable::Told {
+public:
+    explicit Told(TargetTable &table) : table_(table) {}
+
+    TargetChances::Progress round(bool whole)
+    {
+        before_ += roundDone_;
+        roundDone_ = 0.0;
+        return [this, whole](double done, double all) {
+            if (whole && !wholeWork_)
+                wholeWork_ = before_ + all;
+            roundDone_ = done;
+            tell();
+        };
+    }
+
+private:
+    // Short of the whole until it is complete: the last states of a round
+    // may end after its last word.
+    void tell()
+    {
+        if (!wholeWork_)
+            return;
+        const int percent = std::min(99, static_cast<int>((before_ + roundDone_) / *wholeWork_ * 100));
+        if (percent <= percent_)
+            return;
+        percent_ = percent;
+        QMetaObject::invokeMethod(&table_, [table = &table_, percent] { emit table->progress(percent); }, Qt::QueuedConnection);
+    }
+
+    TargetTable &table_;
+    double before_ = 0.0;    // the work the rounds before finished
+    double roundDone_ = 0.0; // and this one
+    std::optional<double> wholeWork_;
+    int percent_ = 0;
+};
+
 // In the worker thread: the states asked for, one after another, and the
 // whole table between them, until it is complete or the table closes.
 void TargetTable::work()
 {
-    double done = 0.0;
+    Told told(*this);
     for (;;) {
         std::stop_token stop;
         bool closing = false;
         const std::optional<State> position = nextRound(stop, closing);
         if (closing)
             return;
-        if (!position) {
-            if (workOutWhole(stop, done))
-                return;
-        } else if (chances_->reach(position->first, position->second, stop)) {
-            QMetaObject::invokeMethod(this, [this] { emit positionReady(); }, Qt::QueuedConnection);
+        if (position) {
+            if (chances_->reach(position->first, position->second, stop, told.round(false)))
+                QMetaObject::invokeMethod(this, [this] { emit positionReady(); }, Qt::QueuedConnection);
+        } else if (chances_->reach(First, 0, stop, told.round(true))) {
+            QMetaObject::invokeMethod(this, [this] {
+                complete_ = true;
+                emit ready();
+            }, Qt::QueuedConnection);
+            return;
         }
     }
-}
-
-// The progress told is the whole table's share done: taken up again after
-// a state asked for went first, it goes on from where it was, over what is
-// left.
-bool TargetTable::workOutWhole(const std::stop_token &stop, double &done)
-{
-    const double before = done;
-    const auto tell = [this, before, &done](double share) {
-        const int told = static_cast<int>(done * 100);
-        done = before + (1.0 - before) * share;
-        const int percent = static_cast<int>(done * 100);
-        if (percent != told)
-            QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
-    };
-    if (!chances_->reach(First, 0, stop, tell))
-        return false;
-    QMetaObject::invokeMethod(this, [this] {
-        complete_ = true;
-        emit ready();
-    }, Qt::QueuedConnection);
-    return true;
 }
 
 } // namespace optimal

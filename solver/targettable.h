@@ -52,7 +52,9 @@ private:
     void work();
     // The next state asked for, if any, and the stop of the work on it.
     std::optional<State> nextRound(std::stop_token &stop, bool &closing);
-    bool workOutWhole(const std::stop_token &stop, double &done);
+    // The whole table's share done, told as it grows: the work of every
+    // round counts, once the whole table's work is known.
+    class Told;
 
     std::unique_ptr<TargetChances> chances_;
     QThread *worker_ = nullptr;

@@ -299,7 +299,7 @@ private slots:
         QVERIFY(!chances.known(filled, 0));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, chances.atTurnStart(filled, 0, 20));
         double told = 0.0;
-        QVERIFY(chances.reach(filled, 0, {}, [&](double done) { told = done; }));
+        QVERIFY(chances.reach(filled, 0, {}, [&](double done, double all) { told = done / all; }));
         QVERIFY(chances.known(filled, 0));
         QCOMPARE(told, 1.0);
         QCOMPARE(chances.atTurnStart(filled, 0, 20), BruteForce().chance(filled, 0, 20));
