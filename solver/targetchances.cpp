@@ -126,6 +126,9 @@ TargetChances::TargetChances(unsigned threads)
             const int score = game::sheetRow(game::rowOf(category)).score(faces);
             scores_[static_cast<std::size_t>(thrown)][static_cast<std::size_t>(category)] = score;
             most_[static_cast<std::size_t>(category)] = std::max(most_[static_cast<std::size_t>(category)], score);
+            std::vector<int> &moves = upperMoves_[static_cast<std::size_t>(category)];
+            if (std::ranges::find(moves, score) == moves.end() && (moves.empty() || upper_[static_cast<std::size_t>(category)]))
+                moves.push_back(score);
         }
     }
 }
@@ -230,8 +233,8 @@ bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token 
             if (!isOpen(state, category))
                 continue;
             std::array<bool, UpperCap + 1> seen{};
-            for (const auto &scores : scores_) {
-                const int after = upperAfter(points, category, scores[static_cast<std::size_t>(category)]);
+            for (const int score : upperMoves_[static_cast<std::size_t>(category)]) {
+                const int after = upperAfter(points, category, score);
                 if (!std::exchange(seen[static_cast<std::size_t>(after)], true))
                     toVisit.emplace_back(with(state, category), upperThatMatters(with(state, category), after));
             }
@@ -288,8 +291,8 @@ void TargetChances::gatherNext(Filled filled, int upper, Turn &turn) const
         if (!isOpen(filled, category))
             continue;
         std::array<bool, UpperCap + 1> seen{};
-        for (const auto &scores : scores_) {
-            const int after = upperAfter(upper, category, scores[static_cast<std::size_t>(category)]);
+        for (const int score : upperMoves_[static_cast<std::size_t>(category)]) {
+            const int after = upperAfter(upper, category, score);
             if (std::exchange(seen[static_cast<std::size_t>(after)], true))
                 continue;
             records.emplace_back(category, after);

@@ -123,6 +123,9 @@ private:
     std::array<int, game::CategoryCount> most_{};   // the most each category scores
     std::array<bool, game::CategoryCount> upper_{}; // whether it is an upper category
     std::vector<std::array<int, game::CategoryCount>> scores_; // by throw, less the first throw's index
+    // By category, the scores that may leave different upper points, each
+    // once: every score of an upper category, one score of a lower one.
+    std::array<std::vector<int>, game::CategoryCount> upperMoves_;
     // By the categories filled: published once made, for the threads that ask.
     std::vector<std::atomic<States *>> states_;
     std::size_t bytes_ = 0;
