@@ -41,6 +41,8 @@ public:
     const optimal::TargetTable *table() const { return table_.get(); }
     // How far the whole table has come, 0 to 100.
     int percent() const { return percent_; }
+    // Whether the chance is told and the table knows the position.
+    bool knows(const optimal::Position &at) const;
     // The chance of the target from the position at the start of its turn,
     // and after its throw every choice with its chance, the likeliest
     // first; none while the chance is not told or the position not known.
@@ -58,7 +60,6 @@ private:
     const results::ListSession &list_;
     bool on_;
     Aim aim_;
-    bool knows(const optimal::Position &at) const;
     int needAt(const optimal::Position &at) const { return total() - at.recordedPoints; }
     std::unique_ptr<optimal::TargetTable> table_;
     int percent_ = 0;

@@ -105,10 +105,12 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
         showAim();
         follow();
     });
-    // The analysis is drawn again only when more of the game's chances are
-    // known, not at every step of the table's work.
+    // The live advice follows the table's work until the table knows its
+    // position, and the analysis when more of the game's chances are known:
+    // neither at every step of the work.
     connect(&target_, &play::TargetAdvice::advanced, this, [this] {
-        followLiveAdvice();
+        if (!targetKnewLive_)
+            followLiveAdvice();
         if (targetAlong_.changed(session_.game().record()))
             followAnalysis();
     });
@@ -221,6 +223,7 @@ void AdvisorWindow::followLiveAdvice()
     const optimal::Position at = optimal::Position::after(game.record());
     if (isVisible() && (targetTurnedOn_ || at.filled != 0 || at.throwsMade > 0))
         target_.follow(at);
+    targetKnewLive_ = target_.knows(at);
     if (!solver) {
         liveView_->showMessage(QStringLiteral("Neuvot ovat valmiina, kun taulukko on laskettu."));
     } else if (!wantsAdvice()) {
