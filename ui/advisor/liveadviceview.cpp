@@ -89,14 +89,12 @@ std::vector<double> chancesOf(const std::vector<optimal::Option> &ranked, const 
     return chances;
 }
 
-// The choices ranked by the chance instead, ties by the expected total.
+// The choices ranked by the chance instead.
 void rankByChance(std::vector<optimal::Option> &ranked, std::vector<double> &chances)
 {
     std::vector<std::size_t> order(ranked.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::ranges::stable_sort(order, [&](std::size_t one, std::size_t other) {
-        return chances[one] != chances[other] ? chances[one] > chances[other] : ranked[one].total > ranked[other].total;
-    });
+    std::ranges::stable_sort(order, [&](std::size_t one, std::size_t other) { return RankedChoices::likelier(ranked[one], chances[one], ranked[other], chances[other]); });
     std::vector<optimal::Option> byChance;
     std::vector<double> chancesByChance;
     for (const std::size_t place : order) {

@@ -21,12 +21,12 @@ std::size_t bestForTotal(const std::vector<optimal::Option> &ranked)
     return static_cast<std::size_t>(std::ranges::max_element(ranked, std::less<>(), &optimal::Option::total) - ranked.begin());
 }
 
-// The likeliest choice, of those as likely the one with the best total.
+// The choice the chance of the target ranks first.
 std::size_t likeliest(const std::vector<optimal::Option> &ranked, const std::vector<double> &chances)
 {
     std::size_t best = 0;
     for (std::size_t at = 1; at < ranked.size(); ++at) {
-        if (chances[at] > chances[best] || (chances[at] == chances[best] && ranked[at].total > ranked[best].total))
+        if (RankedChoices::likelier(ranked[at], chances[at], ranked[best], chances[best]))
             best = at;
     }
     return best;

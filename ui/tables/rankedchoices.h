@@ -23,6 +23,13 @@ public:
 
     explicit RankedChoices(QWidget *parent = nullptr);
 
+    // The order of the choices by the chance of the target: the likelier
+    // first, of those as likely the one with the better expected total.
+    static bool likelier(const optimal::Option &one, double oneChance, const optimal::Option &other, double otherChance)
+    {
+        return oneChance != otherChance ? oneChance > otherChance : one.total > other.total;
+    }
+
     // A hold shows the dice to hold in the held colour, those held now kept
     // among them where they can be. `own` is the player's choice's place in
     // the ranking.
