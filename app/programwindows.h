@@ -2,35 +2,24 @@
 
 #pragma once
 
+#include "ui/column/panelcolumn.h"
 #include "ui/window/tformyatzy.h"
 
 #include <QObject>
-#include <QPoint>
-#include <QString>
 
-#include <functional>
-#include <optional>
-#include <set>
 #include <vector>
 
-class AdvisorWindow;
-class PracticeWindow;
-class StatisticsWindow;
 namespace play {
 class Program;
 }
 
-// The program's windows: the game's window, and the side windows that it
-// asks for with F2, F3 and F4 (the advisor, the statistics, the practice),
-// each made the first time it is asked for and wired to the program, never
-// to another window. Each side window opens where it was at the end of the
-// last run, and those open then open again at the start; at the game's
-// close their frames are kept in the settings and they close with it.
-//
-// A side window opens beside the game. Where the screen has no room for it
-// there, the game moves to the screen's edge while side windows are open,
-// and back to where it was once the last one closes, unless the player has
-// moved it meanwhile.
+// The program's window: the game's window, and beside its game the column of
+// panels that F2, F3 and F4 ask for (the advisor, the statistics, the
+// practice, and a past game's analysis from the statistics). Each panel is
+// made the first time it is shown and wired to the program, never to
+// another panel. The column shows what the program's panels say; at the
+// game's close its size and its own window's frame are kept in the
+// settings, and the next run opens it again as it was.
 class ProgramWindows : public QObject {
     Q_OBJECT
 
@@ -39,33 +28,24 @@ public:
     ~ProgramWindows() override;
 
     TFormYatzy &game() { return game_; }
-    // Shows the game's window in the middle of its screen, frame and all.
+    PanelColumn &column() { return *column_; }
+    // Shows the game's window in the middle of its screen, frame and all,
+    // with the column as the last run left it.
     void showGame();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    AdvisorWindow &advisor();
-    StatisticsWindow &statistics();
-    PracticeWindow &practice();
-    void toggle(QWidget &window, const QString &key);
-    void putInPlace(QWidget &window, const QString &key);
-    void reopen();
-    void reopen(const QString &key, const std::function<QWidget &()> &make);
+    // The panels: each by its key, its title and the making of its widget.
+    std::vector<PanelColumn::Page> pages();
+    QWidget *makeAdvisor();
+    QWidget *makeStatistics();
+    QWidget *makePractice();
+    QWidget *makePastGame();
+    void showPanels();
+    void showPastGame();
+    void tellSettingsProblem();
     void keepAndClose();
-    std::vector<QWidget *> sideWindows() const;
-    void gameMovedAside(const QPoint &from);
-    void gameBackHome();
 
     play::Program &program_;
     TFormYatzy game_;
-    // The side windows, children of the game's window once made.
-    AdvisorWindow *advisor_ = nullptr;
-    StatisticsWindow *statistics_ = nullptr;
-    PracticeWindow *practice_ = nullptr;
-    std::set<QString> placed_; // the side windows shown this run
-    // Where the game was before it moved aside, and where it went.
-    std::optional<QPoint> gameHome_;
-    QPoint gameAside_;
+    PanelColumn *column_;
 };

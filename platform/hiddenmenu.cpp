@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 HiddenMenu::HiddenMenu(QWidget *window) : QObject(window), window_(window)
 {
     qApp->installEventFilter(this);
@@ -26,13 +28,36 @@ QAction *HiddenMenu::addItem(const QString &name, const QString &caption, QKeyCo
     return item;
 }
 
+void HiddenMenu::reachAlso(QWidget *window)
+{
+    alsoReached_.emplace_back(window);
+}
+
+bool HiddenMenu::isItsOwn(const QWidget *widget) const
+{
+    const auto holds = [widget](const QWidget *area) { return area && (area == widget || area->isAncestorOf(widget)); };
+    return holds(window_) || std::ranges::any_of(alsoReached_, [&holds](const QPointer<QWidget> &area) { return holds(area); });
+}
+
+// A control that wants a key tells so as Qt asks before any shortcut: it
+// accepts the key's override.
+bool HiddenMenu::takesItself(QWidget *widget, const QKeyEvent &key)
+{
+    QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(),
+                    key.text());
+    asked.ignore();
+    QApplication::sendEvent(widget, &asked);
+    return asked.isAccepted();
+}
+
 bool HiddenMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     if (QApplication::activeModalWidget())
         return false;
-    const bool inItsWindow = static_cast<QWidget *>(watched)->window() == window_;
+    auto *widget = static_cast<QWidget *>(watched);
+    const bool inItsWindow = isItsOwn(widget);
 
     const auto *key = static_cast<QKeyEvent *>(event);
     constexpr auto menuModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::KeypadModifier;
@@ -40,7 +65,7 @@ bool HiddenMenu::eventFilter(QObject *watched, QEvent *event)
     QAction *item = itemFor(QKeyCombination(modifiers, Qt::Key(key->key())), inItsWindow);
     if (!item && modifiers == Qt::NoModifier)
         item = itemFor(QKeyCombination(topRowDigit(key->nativeScanCode())), inItsWindow);
-    if (!item)
+    if (!item || takesItself(widget, *key))
         return false;
     item->trigger();
     return true;

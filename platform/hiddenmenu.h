@@ -4,10 +4,12 @@
 
 #include <QKeyCombination>
 #include <QObject>
+#include <QPointer>
 
 #include <vector>
 
 class QAction;
+class QKeyEvent;
 class QWidget;
 
 // A menu that is never shown and serves only its shortcuts. A key pressed in
@@ -16,8 +18,10 @@ class QWidget;
 // key is consumed. A digit of the numeric keypad is not the digit of the
 // main keyboard; the main keyboard's digit keys count by their place, so
 // that on any layout they mean their digits without Shift. While a modal
-// dialog is open no shortcut acts. An item may reach every window of the
-// program, as the keys that open its other windows do.
+// dialog is open no shortcut acts. Its window is the widget given, with
+// everything in it, and the windows added to it. A control there that takes
+// a key itself (a number box takes the digits) keeps it. An item may reach
+// every window of the program, as the keys that open its panels do.
 class HiddenMenu : public QObject {
     Q_OBJECT
 
@@ -29,6 +33,12 @@ public:
 
     // The item is owned by the menu; connect to its triggered signal.
     QAction *addItem(const QString &name, const QString &caption, QKeyCombination shortcut, Reach reach = Reach::ItsWindow);
+    // The window given counts as the menu's own.
+    void reachAlso(QWidget *window);
+
+    // The main keyboard's digit key by its place, whatever it writes; none
+    // for any other key.
+    static Qt::Key topRowDigit(quint32 nativeScanCode);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -40,8 +50,10 @@ private:
     };
 
     QAction *itemFor(QKeyCombination key, bool inItsWindow) const;
-    static Qt::Key topRowDigit(quint32 nativeScanCode);
+    bool isItsOwn(const QWidget *widget) const;
+    static bool takesItself(QWidget *widget, const QKeyEvent &key);
 
     QWidget *window_;
+    std::vector<QPointer<QWidget>> alsoReached_;
     std::vector<Item> items_;
 };

@@ -2,6 +2,9 @@
 
 #include "program.h"
 
+#include "game/replay.h"
+#include "solver/analysis.h"
+
 namespace play {
 
 Program::Program(QObject *parent)
@@ -10,6 +13,12 @@ Program::Program(QObject *parent)
     connect(&session_, &GameSession::finished, this, &Program::finishGame);
     session_.setLiveAdvice(settings_.liveAdvice());
     connect(&session_, &GameSession::liveAdviceChanged, this, [this](bool on) { settings_.setLiveAdvice(on); });
+    panels_.restore(settings_.column().state);
+    connect(&panels_, &Panels::changed, this, [this] {
+        Settings::Column column = settings_.column();
+        column.state = panels_.state();
+        settings_.setColumn(column);
+    });
 }
 
 Program::~Program() = default;
@@ -24,6 +33,21 @@ void Program::finishGame()
     if (game().isAssisted() && list_.offers(total, false))
         emit notOffered(total, list_.placeFor(total).value_or(0));
     emit gameEnded();
+}
+
+void Program::openPastGame(qint64 number, const QString &ended)
+{
+    const optimal::Solver *solver = table_.solver();
+    if (!solver)
+        return;
+    const std::optional<history::StoredGame> stored = recorder_.history().game(number);
+    if (!stored) {
+        emit pastGameUnreadable();
+        return;
+    }
+    pastGame_ = PastGame{game::replay(stored->record), optimal::analyse(*solver, stored->record), number, ended};
+    emit pastGameOpened();
+    panels_.show(Panel::PastGame);
 }
 
 } // namespace play

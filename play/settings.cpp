@@ -42,10 +42,29 @@ constexpr KindName KindNames[] = {
     {history::GameKind::All, "kaikki"},
 };
 
-QString windowKey(const QString &name, const char *value)
-{
-    return QStringLiteral("ikkunat/%1/%2").arg(name, QLatin1String(value));
-}
+const QString ColumnOpen = QStringLiteral("paneelit/auki");
+const QString ColumnPanel = QStringLiteral("paneelit/paneeli");
+const QString ColumnDetached = QStringLiteral("paneelit/omana_ikkunana");
+const QString ColumnWidth = QStringLiteral("paneelit/leveys");
+const QString ColumnHeight = QStringLiteral("paneelit/korkeus");
+const QString OwnLeft = QStringLiteral("paneelit/ikkuna_x");
+const QString OwnTop = QStringLiteral("paneelit/ikkuna_y");
+const QString OwnWidth = QStringLiteral("paneelit/ikkuna_leveys");
+const QString OwnHeight = QStringLiteral("paneelit/ikkuna_korkeus");
+
+// The panels that reopen by the words the file keeps them as.
+struct PanelName {
+    Panel panel;
+    const char *name;
+};
+constexpr PanelName PanelNames[] = {
+    {Panel::Advisor, "neuvonantaja"},
+    {Panel::Statistics, "tilastot"},
+    {Panel::Practice, "harjoitus"},
+};
+
+// A column's side is kept within what any screen could show.
+constexpr int LargestSide = 16384;
 
 // A value as a truth only when the file holds one.
 bool truth(const QVariant &value, bool otherwise)
@@ -158,16 +177,47 @@ void Settings::setStatisticsKind(history::GameKind kind)
     }
 }
 
-Settings::Window Settings::window(const QString &name) const
+Settings::Column Settings::column() const
 {
-    const QVariant geometry = settings_->value(windowKey(name, "kehys"));
-    return {geometry.typeId() == QMetaType::QByteArray ? geometry.toByteArray() : QByteArray(), truth(settings_->value(windowKey(name, "auki")), false)};
+    Column column;
+    column.state.open = truth(settings_->value(ColumnOpen), false);
+    column.state.detached = truth(settings_->value(ColumnDetached), false);
+    const QString panel = settings_->value(ColumnPanel).toString();
+    for (const PanelName &known : PanelNames) {
+        if (panel == QLatin1String(known.name))
+            column.state.shown = known.panel;
+    }
+    const int width = number(settings_->value(ColumnWidth), 1, LargestSide, 0);
+    const int height = number(settings_->value(ColumnHeight), 1, LargestSide, 0);
+    if (width > 0 && height > 0)
+        column.size = {width, height};
+    const int left = number(settings_->value(OwnLeft), -LargestSide, LargestSide, LargestSide + 1);
+    const int top = number(settings_->value(OwnTop), -LargestSide, LargestSide, LargestSide + 1);
+    const int ownWidth = number(settings_->value(OwnWidth), 1, LargestSide, 0);
+    const int ownHeight = number(settings_->value(OwnHeight), 1, LargestSide, 0);
+    if (left <= LargestSide && top <= LargestSide && ownWidth > 0 && ownHeight > 0)
+        column.ownWindow = {left, top, ownWidth, ownHeight};
+    return column;
 }
 
-void Settings::setWindow(const QString &name, const Window &window)
+void Settings::setColumn(const Column &column)
 {
-    settings_->setValue(windowKey(name, "kehys"), window.geometry);
-    settings_->setValue(windowKey(name, "auki"), window.open);
+    settings_->setValue(ColumnOpen, column.state.open);
+    settings_->setValue(ColumnDetached, column.state.detached);
+    for (const PanelName &known : PanelNames) {
+        if (known.panel == keyPanelOf(column.state.shown))
+            settings_->setValue(ColumnPanel, QLatin1String(known.name));
+    }
+    if (column.size.isValid()) {
+        settings_->setValue(ColumnWidth, column.size.width());
+        settings_->setValue(ColumnHeight, column.size.height());
+    }
+    if (column.ownWindow.isValid()) {
+        settings_->setValue(OwnLeft, column.ownWindow.x());
+        settings_->setValue(OwnTop, column.ownWindow.y());
+        settings_->setValue(OwnWidth, column.ownWindow.width());
+        settings_->setValue(OwnHeight, column.ownWindow.height());
+    }
 }
 
 bool Settings::save()

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "aim.h"
+#include "panels.h"
 #include "history/gamekind.h"
 
 #include <QByteArray>
 #include <QSettings>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -17,8 +20,7 @@ namespace play {
 // their own in the configuration folder (silmuri/asetukset.conf, in
 // QSettings' INI form), never in the best-results file: whether live advice
 // is on, the target and whether its chance is told, which games the
-// statistics count, and each side window's frame and
-// whether it was open. A value that is missing or not of its kind reads as
+// statistics count, and the column of panels beside the game. A value that is missing or not of its kind reads as
 // the default. A file that cannot be read as settings is moved aside
 // (asetukset.conf.rikki-<time>) and told once; play starts with the
 // defaults.
@@ -46,14 +48,17 @@ public:
     history::GameKind statisticsKind() const;
     void setStatisticsKind(history::GameKind kind);
 
-    // A side window by its name: its frame as QWidget::saveGeometry() gives
-    // it (empty when none is kept), and whether it was open at the end.
-    struct Window {
-        QByteArray geometry;
-        bool open = false;
+    // The column of panels as the last run left it: open or not, the panel
+    // shown, whether in a window of its own; the column's size (empty when
+    // none is kept) and its own window's place: its frame's top left corner
+    // and its size within the frame (empty when none is kept).
+    struct Column {
+        Panels::State state;
+        QSize size;
+        QRect ownWindow;
     };
-    Window window(const QString &name) const;
-    void setWindow(const QString &name, const Window &window);
+    Column column() const;
+    void setColumn(const Column &column);
 
     // Writes what changed; false when the file cannot be written.
     bool save();

@@ -15,7 +15,7 @@
 #include "ui/charts/chartaxes.h"
 #include "ui/tables/figuretable.h"
 #include "ui/statistics/histogramchart.h"
-#include "ui/shared/sidewindows.h"
+#include "ui/shared/panelwidth.h"
 #include "ui/statistics/serieschart.h"
 
 #include <QAccessible>
@@ -706,7 +706,7 @@ private slots:
     void aNarrowChartStacksItsKey()
     {
         const std::unique_ptr<QWidget> series = chartOf(Chart::Series);
-        series->resize(sidewindows::LeastWidth - 40, chartaxes::PreferredSize.height());
+        series->resize(panelwidth::Least - 40, chartaxes::PreferredSize.height());
         const QImage image = series->grab().toImage();
         const QColor ground = groundOf(image);
         for (int y = 0; y < image.height(); ++y) {

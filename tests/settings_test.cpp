@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The player's settings across a restart, through the real windows on a real
 // display with a window manager: live advice, the target, the statistics'
-// games, and the side windows that were open, where they were; and a
+// games, and the column of panels as it was; and a
 // settings file that cannot be read, or a target out of its range.
 
 #include "gamewindow.h"
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -36,19 +37,24 @@ Window *opened(GameWindow &game, Qt::Key key)
     return window;
 }
 
+QString described(const QRect &frame)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+}
+
 } // namespace
 
 class SettingsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Live advice on, all games counted, the advisor moved and left open,
-    // the statistics closed: so they are after a restart, and the game's
+    // Live advice on, the target to take a place, all games counted, the
+    // advisor left open in the column: so they are after a restart, the
+    // column beside the game in its window, inside the screen, and the game's
     // window has the focus.
     void theSettingsSurviveARestart()
     {
         QTemporaryDir folder;
-        QRect advisorFrame;
         {
             GameWindow game(folder.path(), folder.path());
             auto *statistics = opened<StatisticsWindow>(game, Qt::Key_F3);
@@ -57,7 +63,7 @@ private slots:
             kind->setFocus();
             QTest::keyClick(kind, Qt::Key_End);
             QCOMPARE(kind->currentData().value<history::GameKind>(), history::GameKind::All);
-            QTest::keyClick(statistics, Qt::Key_Escape);
+            QTest::keyClick(kind, Qt::Key_Escape);
             QVERIFY(!statistics->isVisible());
 
             auto *advisor = opened<AdvisorWindow>(game, Qt::Key_F2);
@@ -79,10 +85,6 @@ private slots:
             auto *targetOn = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxTavoite"));
             QTest::mouseClick(targetOn, Qt::LeftButton, Qt::NoModifier, QPoint(8, targetOn->height() / 2));
             QVERIFY(game.program().target().on());
-            const QRect screen = advisor->screen()->availableGeometry();
-            advisor->move(screen.topLeft() + QPoint(40, 30));
-            QTRY_COMPARE(advisor->frameGeometry().topLeft(), screen.topLeft() + QPoint(40, 30));
-            advisorFrame = advisor->frameGeometry();
             QVERIFY(game.form().close());
         }
         QVERIFY(QFileInfo(folder.filePath(QStringLiteral("silmuri/asetukset.conf"))).isFile());
@@ -90,25 +92,64 @@ private slots:
         GameWindow game(folder.path(), folder.path());
         AdvisorWindow *advisor = nullptr;
         QTRY_VERIFY((advisor = game.form().findChild<AdvisorWindow *>()) && advisor->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(advisor));
+        QCOMPARE(advisor->window(), &game.form());
         QVERIFY(advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"))->isChecked());
         QVERIFY(advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxTavoite"))->isChecked());
         QCOMPARE(advisor->findChild<QComboBox *>(QStringLiteral("ComboTavoite"))->currentText(), QStringLiteral("päästä listalle sijalle"));
         QCOMPARE(advisor->findChild<QSpinBox *>(QStringLiteral("SpinTavoite"))->value(), 5);
-        QTRY_COMPARE(advisor->frameGeometry(), advisorFrame);
-        // The game, centred at the start, steps aside from the window
-        // reopened over it, and stays aside once the window manager has
-        // framed it.
-        QTest::qWait(200);
-        QVERIFY(!game.form().frameGeometry().intersects(advisor->frameGeometry()));
         QVERIFY(!game.form().findChild<StatisticsWindow *>());
         QVERIFY(!game.form().findChild<PracticeWindow *>());
         QTRY_VERIFY(game.form().isActiveWindow());
+        QTest::qWait(200);
+        const QRect screen = game.form().screen()->availableGeometry();
+        QVERIFY2(screen.contains(game.form().frameGeometry()), qPrintable(described(game.form().frameGeometry())));
+        QVERIFY(game.form().width() > game.form().gameArea().width());
 
         auto *statistics = opened<StatisticsWindow>(game, Qt::Key_F3);
         QVERIFY(statistics);
         QCOMPARE(statistics->findChild<QComboBox *>(QStringLiteral("ValintaPelit"))->currentData().value<history::GameKind>(),
                  history::GameKind::All);
+    }
+
+    // The column in a window of its own stays so after a restart, where it
+    // was; a frame kept where a larger screen had room reopens inside this
+    // one.
+    void theColumnsOwnWindowReopensInsideTheScreen_data()
+    {
+        QTest::addColumn<bool>("beyondTheScreen");
+        QTest::addRow("where it was") << false;
+        QTest::addRow("kept beyond the screen") << true;
+    }
+    void theColumnsOwnWindowReopensInsideTheScreen()
+    {
+        QFETCH(bool, beyondTheScreen);
+        QTemporaryDir folder;
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect kept;
+        {
+            GameWindow game(folder.path(), folder.path());
+            QVERIFY(opened<StatisticsWindow>(game, Qt::Key_F3));
+            QTest::mouseClick(game.form().findChild<QPushButton *>(QStringLiteral("ButtonIrrota")), Qt::LeftButton);
+            QWidget *own = game.windows().column().window();
+            QVERIFY(own != &game.form());
+            QVERIFY(QTest::qWaitForWindowExposed(own));
+            QCOMPARE(game.form().size(), game.form().gameArea().size());
+            const QPoint to = beyondTheScreen ? QPoint(screen.right() - 100, screen.top() + 30) : screen.topLeft() + QPoint(40, 0);
+            own->move(to);
+            QTRY_COMPARE(own->frameGeometry().topLeft(), to);
+            kept = own->frameGeometry();
+            QVERIFY(game.form().close());
+        }
+        GameWindow game(folder.path(), folder.path());
+        StatisticsWindow *statistics = nullptr;
+        QTRY_VERIFY((statistics = game.form().findChild<StatisticsWindow *>()) && statistics->isVisible());
+        QWidget *own = statistics->window();
+        QVERIFY(own != &game.form());
+        QVERIFY(QTest::qWaitForWindowExposed(own));
+        QTRY_VERIFY2(screen.contains(own->frameGeometry()), qPrintable(described(own->frameGeometry())));
+        if (!beyondTheScreen)
+            QTRY_COMPARE(own->frameGeometry(), kept);
+        QCOMPARE(own->findChild<QPushButton *>(QStringLiteral("ButtonIrrota"))->text(), QStringLiteral("Kiinnitä peliin"));
     }
 
     // A target the file keeps out of its range, or of no kind known, reads
@@ -127,26 +168,6 @@ private slots:
         const play::Settings read(file);
         QCOMPARE(read.aim(), play::Aim());
         QVERIFY(!read.targetOn());
-    }
-
-    // A window kept where a larger screen had room reopens inside this one.
-    void aWindowKeptBeyondTheScreenReopensInsideIt()
-    {
-        QTemporaryDir folder;
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        {
-            QWidget elsewhere;
-            elsewhere.setGeometry(screen.right() - 100, screen.top() + 30, 580, 600);
-            play::Settings kept(folder.filePath(QStringLiteral("silmuri/asetukset.conf")));
-            kept.setWindow(QStringLiteral("neuvonantaja"), {elsewhere.saveGeometry(), true});
-            QVERIFY(kept.save());
-        }
-        GameWindow game(folder.path(), folder.path());
-        AdvisorWindow *advisor = nullptr;
-        QTRY_VERIFY((advisor = game.form().findChild<AdvisorWindow *>()) && advisor->isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(advisor));
-        QTRY_VERIFY2(screen.contains(advisor->frameGeometry()),
-                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(advisor->frameGeometry().x()).arg(advisor->frameGeometry().y()).arg(advisor->frameGeometry().width()).arg(advisor->frameGeometry().height())));
     }
 
     // A settings file that cannot be read, or a folder in its place, is
@@ -181,7 +202,8 @@ private slots:
         QVERIFY(QFileInfo(file).isFile());
         play::Settings kept(file);
         QVERIFY(kept.problem().isEmpty());
-        QVERIFY(kept.window(QStringLiteral("neuvonantaja")).open);
+        QVERIFY(kept.column().state.open);
+        QCOMPARE(kept.column().state.shown, play::Panel::Advisor);
     }
 };
 

@@ -7,7 +7,7 @@
 #include "solver/optimaltotals.h"
 #include "solver/position.h"
 #include "ui/analysis/analysisview.h"
-#include "ui/shared/sidewindows.h"
+#include "ui/shared/panelwidth.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,7 +32,7 @@ constexpr play::Aim::Kind AimKinds[] = {play::Aim::Kind::BeatBest, play::Aim::Ki
 } // namespace
 
 AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), table_(table), target_(target), targetAlong_(target), assistedNote_(new QLabel(this)),
+    : QWidget(parent), session_(session), table_(table), target_(target), targetAlong_(target), assistedNote_(new QLabel(this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
       targetOn_(new QCheckBox(QStringLiteral("Näytä mahdollisuus saavuttaa &tavoite"), this)), aimKind_(new QComboBox(this)), aimNumber_(new QSpinBox(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
@@ -40,10 +40,9 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
 {
     setObjectName(QStringLiteral("Neuvonantaja"));
     setWindowTitle(QStringLiteral("Neuvonantaja"));
-    setAttribute(Qt::WA_QuitOnClose, false);
 
     assistedNote_->setObjectName(QStringLiteral("LabelAvustettu"));
-    setMinimumWidth(sidewindows::LeastWidth);
+    setMinimumWidth(panelwidth::Least);
     assistedNote_->setWordWrap(true);
     progressText_->setWordWrap(true);
     liveAdvice_->setObjectName(QStringLiteral("CheckBoxNeuvot"));
@@ -170,14 +169,6 @@ void AdvisorWindow::showEvent(QShowEvent *event)
     table_.request();
     follow();
     QWidget::showEvent(event);
-}
-
-void AdvisorWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void AdvisorWindow::beginGame()

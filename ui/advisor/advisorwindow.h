@@ -18,7 +18,7 @@ class QLabel;
 class QProgressBar;
 class QTabWidget;
 
-// Neuvonantaja: a window beside the game that knows the best move under the
+// Neuvonantaja: a panel beside the game that knows the best move under the
 // game's rules. Live advice shows only once the player turns it on, and a
 // game in which it has ranked the choices after a throw is assisted: it is
 // not offered to the best-results list. Before the first such advice in a
@@ -48,12 +48,11 @@ public:
     // far its working out has come.
     bool tableReady() const { return table_.solver() != nullptr; }
 
-    // The size it opens at where the screen has room.
-    QSize sizeHint() const override { return {580, 600}; }
+    // The size that shows every figure whole where the screen has room.
+    QSize sizeHint() const override { return {820, 740}; }
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void beginGame();

@@ -41,6 +41,8 @@ QLabel *createText(QWidget *parent, const char *name)
     return label;
 }
 
+constexpr QKeyCombination ThrowKey = Qt::ALT | Qt::Key_H;
+
 QPushButton *createButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *button = new QPushButton(text, parent);
@@ -76,7 +78,7 @@ enum TestAnswerColumn { TestNumberColumn, TestOwnColumn, TestBestColumn, TestCos
 } // namespace
 
 PracticeWindow::PracticeWindow(play::PracticeSession &session, optimal::SolverTable &table, QWidget *parent)
-    : QWidget(parent, Qt::Window), session_(session), table_(table), source_(createText(this, "LabelLahde")),
+    : QWidget(parent), session_(session), table_(table), source_(createText(this, "LabelLahde")),
       progress_(new QProgressBar(this)), sheet_(new SheetView(session.position().sheet(), this)), dice_(new DicePanel(this)), throws_(new ThrowPanel(this)),
       throwButton_(createButton(this, "ButtonHeita", QStringLiteral("&Heitä!"))), nextButton_(createButton(this, "ButtonSeuraava", QStringLiteral("&Seuraava"))),
       verdict_(createText(this, "LabelTulos")), choices_(new RankedChoices(this)),
@@ -86,7 +88,6 @@ PracticeWindow::PracticeWindow(play::PracticeSession &session, optimal::SolverTa
 {
     setObjectName(QStringLiteral("PracticeWindow"));
     setWindowTitle(QStringLiteral("Harjoitus"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     createLayout();
     connectInput();
     connect(&table_, &optimal::SolverTable::progress, progress_, &QProgressBar::setValue);
@@ -152,7 +153,7 @@ void PracticeWindow::createLayout()
 }
 
 // The same mouse and keys as in the game: the digits hold and free the
-// dice, Enter in the sheet records in its row.
+// dice, Alt+H throws, Enter in the sheet records in its row.
 void PracticeWindow::connectInput()
 {
     auto *menu = new HiddenMenu(this);
@@ -160,6 +161,10 @@ void PracticeWindow::connectInput()
         QAction *item = menu->addItem(QStringLiteral("Noppa%1").arg(die), QStringLiteral("Noppa%1").arg(die), QKeyCombination(Qt::Key(Qt::Key_0 + die)));
         connect(item, &QAction::triggered, this, [this, die] { ImageNoppaClick(die); });
     }
+    // The throw button's key is the menu's, not a shortcut of the window's,
+    // where it would meet the game's own Heitä!.
+    throwButton_->setShortcut(QKeySequence());
+    connect(menu->addItem(QStringLiteral("MiHeita"), QStringLiteral("Heitä"), ThrowKey), &QAction::triggered, throwButton_, &QPushButton::click);
     connect(dice_, &DicePanel::dieClicked, this, &PracticeWindow::ImageNoppaClick);
     connect(throwButton_, &QPushButton::clicked, this, &PracticeWindow::ButtonHeitaClick);
     connect(nextButton_, &QPushButton::clicked, this, &PracticeWindow::ButtonSeuraavaClick);
@@ -179,12 +184,16 @@ void PracticeWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void PracticeWindow::keyPressEvent(QKeyEvent *event)
+// Alt+H throws the practice's dice while a control of the practice has the
+// focus, and the game's elsewhere: the key is taken before the game's
+// button sees it.
+bool PracticeWindow::event(QEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->keyCombination() == ThrowKey) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // Practice begins once the table is ready, or where it stood when the

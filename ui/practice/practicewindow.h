@@ -49,12 +49,12 @@ public:
     // Starts the fixed test, or breaks it off.
     void ButtonTasokoeClick();
 
-    // The size it opens at where the screen has room.
-    QSize sizeHint() const override { return {620, 560}; }
+    // The size that shows everything whole where the screen has room.
+    QSize sizeHint() const override { return {760, 640}; }
 
 protected:
+    bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createLayout();

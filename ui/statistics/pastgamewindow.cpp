@@ -6,14 +6,12 @@
 #include "solver/position.h"
 #include "ui/analysis/analysisview.h"
 
-#include <QKeyEvent>
 #include <QVBoxLayout>
 
 PastGameWindow::PastGameWindow(optimal::OptimalTotals &optimalTotals, play::TargetAdvice &target, QWidget *parent)
-    : QWidget(parent, Qt::Window), target_(target), targetAlong_(target), analysis_(new AnalysisView(this))
+    : QWidget(parent), target_(target), targetAlong_(target), analysis_(new AnalysisView(this))
 {
     setObjectName(QStringLiteral("PelinAnalyysi"));
-    setAttribute(Qt::WA_QuitOnClose, false);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(analysis_);
@@ -44,12 +42,4 @@ void PastGameWindow::draw()
     // A past game's every turn may be asked about: the whole table.
     target_.follow(optimal::Position{});
     analysis_->showAnalysis(*shown_->solver, shown_->game, shown_->decisions, targetAlong_.of(shown_->game.record()));
-}
-
-void PastGameWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
 }

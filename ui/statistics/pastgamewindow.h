@@ -17,10 +17,10 @@ namespace optimal {
 class OptimalTotals;
 }
 
-// A past game's analysis in a window of its own: one window, which shows
-// each game the player opens from the list in turn. With the target on, the
-// chance of today's target along the game too, its table asked for from the
-// first throw and shown as far as it is known. Esc closes it.
+// A past game's analysis, a page of the statistics in the column beside the
+// game, which shows each game the player opens from the list in turn. With
+// the target on, the chance of today's target along the game too, its table
+// asked for from the first throw and shown as far as it is known.
 class PastGameWindow : public QWidget {
     Q_OBJECT
 
@@ -31,11 +31,8 @@ public:
     void showGame(const optimal::Solver &solver, const game::Game &game, const std::vector<optimal::Decision> &decisions, qint64 number,
                   const QString &ended);
 
-    // The size it opens at where the screen has room.
-    QSize sizeHint() const override { return {580, 600}; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    // The size that shows every figure whole where the screen has room.
+    QSize sizeHint() const override { return {820, 740}; }
 
 private:
     void draw();

@@ -4,22 +4,18 @@
 
 #include "categoriespage.h"
 #include "figurespage.h"
-#include "game/replay.h"
 #include "gamespage.h"
-#include "pastgamewindow.h"
 #include "picturespage.h"
 #include "platform/application.h"
 #include "platform/savefiledialog.h"
-#include "solver/analysis.h"
 #include "solver/optimaltotals.h"
 #include "solver/solvertable.h"
 #include "testspage.h"
-#include "ui/shared/sidewindows.h"
+#include "ui/shared/panelwidth.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -37,7 +33,7 @@ const QString ReadingText = QStringLiteral("Luetaan pelihistoriaa…");
 } // namespace
 
 StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent)
-    : QWidget(parent, Qt::Window), recorder_(recorder), history_(recorder.history()), table_(table), target_(target),
+    : QWidget(parent), recorder_(recorder), history_(recorder.history()), table_(table), target_(target),
       reader_(new history::HistoryReader(history_.file(), this)), readingShown_(new QTimer(this)), message_(new QLabel(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa pelien analyysia varten…"), this)), progress_(new QProgressBar(this)),
       figures_(new FiguresPage(this)), categories_(new CategoriesPage(this)), pictures_(new PicturesPage(this)), games_(new GamesPage(this)),
@@ -45,8 +41,7 @@ StatisticsWindow::StatisticsWindow(history::Recorder &recorder, optimal::SolverT
 {
     setObjectName(QStringLiteral("Tilastot"));
     setWindowTitle(QStringLiteral("Tilastot"));
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setMinimumWidth(sidewindows::LeastWidth);
+    setMinimumWidth(panelwidth::Least);
     progressText_->setWordWrap(true);
     message_->setObjectName(QStringLiteral("LabelViesti"));
     message_->setWordWrap(true);
@@ -282,25 +277,10 @@ void StatisticsWindow::showScores(const std::vector<history::TestScore> &scores)
     tests_->showScores(scores);
 }
 
-// The analysis opens in one window of its own, beside the game.
 void StatisticsWindow::showAnalysis(int row)
 {
-    const optimal::Solver *solver = table_.solver();
-    if (!solver || row < 0)
-        return;
-    const std::optional<history::StoredGame> stored = history_.game(games_->gameId(row));
-    if (!stored) {
-        QMessageBox::warning(this, Application::instance()->title(), QStringLiteral("Pelin kulkua ei voi lukea."));
-        return;
-    }
-    if (!pastGame_)
-        pastGame_ = new PastGameWindow(table_.optimalTotals(), target_, this);
-    pastGame_->showGame(*solver, game::replay(stored->record), optimal::analyse(*solver, stored->record), games_->gameId(row), games_->endedText(row));
-    if (!pastGame_->isVisible())
-        sidewindows::place(*pastGame_, parentWidget() ? *parentWidget()->window() : *this, {this}, sidewindows::Game::Stays);
-    pastGame_->show();
-    pastGame_->raise();
-    pastGame_->activateWindow();
+    if (table_.solver() && row >= 0)
+        emit pastGameAsked(games_->gameId(row), games_->endedText(row));
 }
 
 // The file is written only when every game could be read, and then whole,
@@ -330,10 +310,3 @@ void StatisticsWindow::exported(const history::CsvExport &done)
         QMessageBox::warning(this, title, QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.").arg(file));
 }
 
-void StatisticsWindow::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
-        close();
-    else
-        QWidget::keyPressEvent(event);
-}

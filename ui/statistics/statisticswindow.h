@@ -12,7 +12,6 @@
 class CategoriesPage;
 class FiguresPage;
 class GamesPage;
-class PastGameWindow;
 class PicturesPage;
 class QBoxLayout;
 class QComboBox;
@@ -55,22 +54,25 @@ public:
     bool isReading() const { return recorder_.isPreparing() || reader_->isReadingFigures() || reader_->isReadingScores(); }
     // The games that the figures count.
     void setKind(history::GameKind kind);
-    // Opens the analysis of the list's game in the row.
+    // Asks for the analysis of the list's game in the row, once the
+    // solver's table is ready.
     void showAnalysis(int row);
     // Asks for a file and writes every game into it as CSV, away from the
     // window's thread; the window says when it is written.
     void exportGames();
 
-    // The size it opens at where the screen has room.
-    QSize sizeHint() const override { return {620, 640}; }
+    // The size that shows every page whole where the screen has room.
+    QSize sizeHint() const override { return {760, 700}; }
 
 signals:
     // The player chose the games that the figures count.
     void kindChosen(history::GameKind kind);
+    // The player asked for the analysis of the stored game with the number,
+    // which ended when the words say.
+    void pastGameAsked(qint64 number, const QString &ended);
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QBoxLayout *createKindChoice();
@@ -112,7 +114,6 @@ private:
     PicturesPage *pictures_;
     GamesPage *games_;
     TestsPage *tests_;
-    PastGameWindow *pastGame_ = nullptr;
     ReadingNotes lastReading_;
     // What was not read again while the window was hidden.
     bool gamesStale_ = true;

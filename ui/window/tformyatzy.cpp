@@ -4,6 +4,8 @@
 
 #include "tformyatzy.h"
 
+#include "columnhost.h"
+
 #include "history/databasefault.h"
 #include "history/practicelog.h"
 #include "history/recorder.h"
@@ -11,14 +13,17 @@
 #include "play/program.h"
 #include "platform/clicks.h"
 #include "platform/hiddenmenu.h"
+#include "platform/keyforwarding.h"
 #include "platform/terminationsignals.h"
 #include "resultslist.h"
 #include "ui/panels/dicepanel.h"
 #include "ui/panels/placement.h"
 #include "ui/panels/sheetview.h"
+#include "ui/column/panelcolumn.h"
 #include "ui/panels/throwpanel.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,13 +33,24 @@
 #include <QTimer>
 #include <QToolButton>
 
-TFormYatzy::TFormYatzy(play::Program &program, QWidget *parent) : QWidget(parent), program_(program)
+TFormYatzy::TFormYatzy(play::Program &program, QWidget *parent) : QWidget(parent), program_(program), gameArea_(new QWidget(this))
 {
-    // The window's explicit colours were chosen for a light ground, so the
+    // The game's explicit colours were chosen for a light ground, so the
     // system colours it paints them on stay the style's light ones whatever
-    // the desktop's theme. Its dialogs and other windows keep the theme.
-    setPalette(style()->standardPalette());
-    ui_ = Controls::createIn(this, program_.session().game().sheet());
+    // the desktop's theme. Its dialogs and panels keep the theme.
+    gameArea_->setObjectName(QStringLiteral("PeliAlue"));
+    gameArea_->setPalette(style()->standardPalette());
+    gameArea_->setAutoFillBackground(true);
+    ui_ = Controls::createIn(gameArea_, program_.session().game().sheet());
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(gameArea_, 1);
+    resize(placement::Window);
+    columnHost_ = new ColumnHost(*this, *gameArea_, *layout);
+    // The score sheet's keys.
+    columnKeys_ = new KeyForwarding(*ui_.StringGridPisteet,
+                                    {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End}, this);
     createMenu();
     connectControls();
     connectGame();
@@ -94,14 +110,49 @@ void TFormYatzy::createMenu()
     QAction *miTilastot = MainMenu1->addItem(QStringLiteral("MiTilastot"), QStringLiteral("Tilastot"), QKeyCombination(Qt::Key_F3), everyWindow);
     QAction *miHarjoitus = MainMenu1->addItem(QStringLiteral("MiHarjoitus"), QStringLiteral("Harjoitus"), QKeyCombination(Qt::Key_F4), everyWindow);
     QAction *miSulje = MainMenu1->addItem(QStringLiteral("MiSulje"), QStringLiteral("Sulje"), QKeyCombination(Qt::Key_Escape));
+    // The buttons' keys act from the panels' own window too.
+    QAction *miHeita = MainMenu1->addItem(QStringLiteral("MiHeita"), QStringLiteral("Heitä"), Qt::ALT | Qt::Key_H);
+    QAction *miUusi = MainMenu1->addItem(QStringLiteral("MiUusi"), QStringLiteral("Aloita alusta"), Qt::ALT | Qt::Key_A);
 
     connect(MiTulostaLista, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::List); }));
     connect(MiTulostaHuippuTulos, &QAction::triggered, this, guarded([this] { ButtonPrintClick(print::Printout::TopResult); }));
     connect(miOhje, &QAction::triggered, this, guarded([this] { ButtonOhjeClick(); }));
-    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { emit advisorAsked(); }));
-    connect(miTilastot, &QAction::triggered, this, guarded([this] { emit statisticsAsked(); }));
-    connect(miHarjoitus, &QAction::triggered, this, guarded([this] { emit practiceAsked(); }));
-    connect(miSulje, &QAction::triggered, this, guarded([this] { ButtonSuljeClick(); }));
+    connect(miNeuvonantaja, &QAction::triggered, this, guarded([this] { askPanel(play::Panel::Advisor); }));
+    connect(miTilastot, &QAction::triggered, this, guarded([this] { askPanel(play::Panel::Statistics); }));
+    connect(miHarjoitus, &QAction::triggered, this, guarded([this] { askPanel(play::Panel::Practice); }));
+    connect(miSulje, &QAction::triggered, this, guarded([this] { escape(); }));
+    connect(miHeita, &QAction::triggered, this, guarded([this] { ButtonHeitaClick(); }));
+    connect(miUusi, &QAction::triggered, this, guarded([this] { ButtonUusiClick(); }));
+    connect(columnHost_, &ColumnHost::ownWindowMade, this, [this](QWidget *window) {
+        MainMenu1->reachAlso(window);
+        columnKeys_->addArea(window);
+    });
+    connect(columnHost_, &ColumnHost::ownWindowClosed, &program_.panels(), &play::Panels::close);
+}
+
+void TFormYatzy::askPanel(play::Panel panel)
+{
+    program_.panels().ask(panel);
+}
+
+// Esc closes the column of panels first, and then the game.
+void TFormYatzy::escape()
+{
+    if (program_.panels().isOpen())
+        program_.panels().close();
+    else
+        ButtonSuljeClick();
+}
+
+void TFormYatzy::showColumn(PanelColumn &column)
+{
+    columnKeys_->addArea(&column);
+    columnHost_->show(column, program_.panels().state());
+}
+
+void TFormYatzy::keepKeysIn(QWidget *part)
+{
+    columnKeys_->keepIn(part);
 }
 
 void TFormYatzy::connectControls()
@@ -177,15 +228,16 @@ void TFormYatzy::FormResize()
     ui_.fitColumns();
 }
 
-// The window keeps its designed size, but it can be maximised. Window
-// managers do not maximise a window whose size is fixed, so the size is left
-// free and a window that is dragged to another size springs back to it.
+// Without the column beside it the window keeps its designed size, but it
+// can be maximised. Window managers do not maximise a window whose size is
+// fixed, so the size is left free and a window that is dragged to another
+// size springs back to it. With the column the player may size it.
 void TFormYatzy::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (windowState() == Qt::WindowNoState && size() != placement::Window)
+    if (windowState() == Qt::WindowNoState && !columnHost_->attached() && size() != placement::Window)
         QTimer::singleShot(0, this, [this] {
-            if (windowState() == Qt::WindowNoState)
+            if (windowState() == Qt::WindowNoState && !columnHost_->attached())
                 resize(placement::Window);
         });
 }

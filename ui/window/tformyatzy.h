@@ -8,6 +8,7 @@
 #include "print/printouts.h"
 #include "results/listsession.h"
 #include "play/gamesession.h"
+#include "play/panel.h"
 
 #include <QString>
 #include <QWidget>
@@ -15,7 +16,10 @@
 #include <functional>
 #include <memory>
 
+class ColumnHost;
 class HiddenMenu;
+class KeyForwarding;
+class PanelColumn;
 class QAction;
 class QPrinter;
 
@@ -23,11 +27,13 @@ namespace play {
 class Program;
 }
 
-// The game's one window: the score sheet on the left; on the right the
-// buttons, the dice, the throw lights, the difference to the best result, the
-// progress gauge and the best-results list. Its handlers turn the player's
-// input into one call of the game, the list or the printer; what the game
-// then tells it changed is drawn from the game's state (connectGame).
+// The game's one window: in the game's area the score sheet on the left; on
+// the right the buttons, the dice, the throw lights, the difference to the
+// best result, the progress gauge and the best-results list. Beside the
+// area, the column of panels when it is open (F2, F3, F4). Its handlers turn
+// the player's input into one call of the game, the list, the panels or the
+// printer; what the game then tells it changed is drawn from the game's
+// state (connectGame).
 //
 // tformyatzy.cpp builds the window and takes its input; tformyatzyviews.cpp
 // draws the game, ends it and prints.
@@ -55,6 +61,16 @@ public:
     bool assisted() const { return game().isAssisted(); }
     const QString &lastName() const;
 
+    // The game's area, as the window was designed.
+    QWidget &gameArea() { return *gameArea_; }
+    // Shows the column of panels as the program's panels say: beside the
+    // game's area, in a window of its own, or not at all. The game's keys
+    // (the digits, Alt+H, Alt+A, Enter and the arrows) reach the game from
+    // the column, but in the parts given that keep them for their own.
+    void showColumn(PanelColumn &column);
+    void keepKeysIn(QWidget *part);
+    ColumnHost &columnHost() { return *columnHost_; }
+
     void ButtonHeitaClick();
     void ButtonUusiClick();
     // The click of a die, and its digit key: holds or frees die 1 to 5.
@@ -67,11 +83,6 @@ public:
     void Label1Click();
 
 signals:
-    // F2 asks for the advisor, F3 for the statistics of every finished game,
-    // F4 for the practice, from every window of the game.
-    void advisorAsked();
-    void statisticsAsked();
-    void practiceAsked();
     // The window closes, and the program ends with it.
     void closing();
 
@@ -83,6 +94,8 @@ protected:
 private:
     // Building the window.
     void createMenu();
+    void askPanel(play::Panel panel);
+    void escape();
     void connectControls();
     void connectGame();
     bool historyMayBeLeft();
@@ -141,7 +154,10 @@ private:
     bool endRequested_ = false;
     bool endingOnRequest_ = false;
 
+    QWidget *gameArea_;
     Controls ui_;
+    ColumnHost *columnHost_;
+    KeyForwarding *columnKeys_ = nullptr;
     HiddenMenu *MainMenu1 = nullptr;
     QAction *MiTulostaLista = nullptr;
     QAction *MiTulostaHuippuTulos = nullptr;
