@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "results/bestresultsfile.h"
 #include "ui/shared/colours.h"
+#include "waylanddesktop.h"
 
 #include <QFile>
 #include <QInputDialog>
@@ -54,6 +55,15 @@ private:
     std::function<void(QDialog *)> shown_;
 };
 
+// No Wayland program can make its window active: the compositor gives a
+// new window the keyboard as it maps it, and so makes it active.
+bool waitUntilActive(QWidget *window)
+{
+    if (waylanddesktop::isCurrentPlatform())
+        return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+    return QTest::qWaitForWindowActive(window);
+}
+
 } // namespace
 
 GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, std::function<void(QDialog *)> answerFirstDialog)
@@ -75,7 +85,7 @@ GameWindow::GameWindow(const QString &configFolder, const QString &dataFolder, s
     // window that is only made active inside Qt takes the focus back from a
     // side window when the window manager's own activation comes late.
     form_->activateWindow();
-    if (!QTest::qWaitForWindowActive(form_))
+    if (!waitUntilActive(form_))
         qWarning("The game's window did not become active.");
 }
 

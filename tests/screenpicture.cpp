@@ -2,13 +2,19 @@
 
 #include "screenpicture.h"
 
+#include "waylanddesktop.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QScreen>
 
+// A Wayland program sees only its own windows: the whole screen is the
+// compositor's to give.
 QImage grabScreen()
 {
+    if (waylanddesktop::isCurrentPlatform())
+        return waylanddesktop::grabOutput();
     QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->grabWindow(0).toImage() : QImage();
 }
