@@ -25,7 +25,12 @@ ProgramWindows::ProgramWindows(play::Program &program)
     column_->hide();
     const play::Settings::Column kept = program_.settings().column();
     game_.columnHost().keep(kept.size, kept.ownWindow);
-    QObject::connect(&program_.panels(), &play::Panels::changed, &game_, [this] { showPanels(); });
+    // A panel the player opens takes the keyboard; the game's keys still
+    // reach the game from it.
+    QObject::connect(&program_.panels(), &play::Panels::changed, &game_, [this] {
+        showPanels();
+        column_->focusPanel();
+    });
     QObject::connect(&program_, &play::Program::pastGameOpened, &game_, [this] { showPastGame(); });
     QObject::connect(&program_, &play::Program::pastGameUnreadable, &game_,
                      [this] { QMessageBox::warning(&game_, Application::instance()->title(), QStringLiteral("Pelin kulkua ei voi lukea.")); });

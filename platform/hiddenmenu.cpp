@@ -39,15 +39,19 @@ bool HiddenMenu::isItsOwn(const QWidget *widget) const
     return holds(window_) || std::ranges::any_of(alsoReached_, [&holds](const QPointer<QWidget> &area) { return holds(area); });
 }
 
-// A control that wants a key tells so as Qt asks before any shortcut: it
-// accepts the key's override.
-bool HiddenMenu::takesItself(QWidget *widget, const QKeyEvent &key)
+// A control that wants a key tells so as Qt asks before any shortcut: it,
+// or a part of the menu's window around it, accepts the key's override.
+bool HiddenMenu::takesItself(QWidget *widget, const QKeyEvent &key) const
 {
-    QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(),
-                    key.text());
-    asked.ignore();
-    QApplication::sendEvent(widget, &asked);
-    return asked.isAccepted();
+    for (QWidget *asking = widget; asking && asking != window_ && isItsOwn(asking); asking = asking->parentWidget()) {
+        QKeyEvent asked(QEvent::ShortcutOverride, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(), key.nativeModifiers(),
+                        key.text());
+        asked.ignore();
+        static_cast<QObject *>(asking)->event(&asked);
+        if (asked.isAccepted())
+            return true;
+    }
+    return false;
 }
 
 bool HiddenMenu::eventFilter(QObject *watched, QEvent *event)

@@ -51,7 +51,7 @@ private:
 
     QAction *itemFor(QKeyCombination key, bool inItsWindow) const;
     bool isItsOwn(const QWidget *widget) const;
-    static bool takesItself(QWidget *widget, const QKeyEvent &key);
+    bool takesItself(QWidget *widget, const QKeyEvent &key) const;
 
     QWidget *window_;
     std::vector<QPointer<QWidget>> alsoReached_;

@@ -110,7 +110,7 @@ private slots:
     // Every window of the game is a window to a screen reader (a frame in
     // AT-SPI), not filler; a figure's name carries its value; Tab leaves a
     // table, whose cells the arrows walk.
-    void theSideWindowsReadAsWindows()
+    void thePanelsReadByTheirTitles()
     {
         GameWindow game;
         game.key(Qt::Key_F3);
@@ -124,8 +124,10 @@ private slots:
         game.key(Qt::Key_F4);
         auto *practice = game.form().findChild<PracticeWindow *>();
         QVERIFY(practice);
-        for (QWidget *window : std::initializer_list<QWidget *>{&game.form(), advisor, statistics, practice})
-            QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&game.form())->role(), QAccessible::Window);
+        QCOMPARE(name(advisor), QStringLiteral("Neuvonantaja"));
+        QCOMPARE(name(statistics), QStringLiteral("Tilastot"));
+        QCOMPARE(name(practice), QStringLiteral("Harjoitus"));
 
         QTRY_COMPARE(name(statistics->findChild<QLabel *>(QStringLiteral("LukuPelit"))), QStringLiteral("Pelattuja pelejä: 0"));
 

@@ -673,20 +673,17 @@ private slots:
         GameWindow game;
         AdvisorWindow *advisor = openAdvisor(game, false);
         QVERIFY(advisor && advisor->isVisible());
-        QApplication::setActiveWindow(advisor);
+        QApplication::setActiveWindow(&game.form());
         QTest::keyClick(advisor, Qt::Key_F3);
         auto *statistics = game.form().findChild<StatisticsWindow *>();
-        QVERIFY(statistics && statistics->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(statistics));
+        QVERIFY(statistics && statistics->isVisible() && !advisor->isVisible());
 
-        QApplication::setActiveWindow(statistics); // as the window system does once the window is up
         QTest::keyClick(statistics, Qt::Key_F2);
-        QVERIFY(advisor->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(advisor));
-        QApplication::setActiveWindow(advisor);
+        QVERIFY(advisor->isVisible() && !statistics->isVisible());
         QTest::keyClick(advisor, Qt::Key_F2);
         QVERIFY(!advisor->isVisible());
-        QApplication::setActiveWindow(statistics);
+        QTest::keyClick(&game.form(), Qt::Key_F3);
+        QVERIFY(statistics->isVisible());
         QTest::keyClick(statistics, Qt::Key_F1);
         QVERIFY(Application::instance()->helpWindow() && Application::instance()->helpWindow()->isVisible());
         Application::instance()->helpWindow()->close();

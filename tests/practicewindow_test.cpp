@@ -500,8 +500,8 @@ private slots:
     // A test whose answers another program's lock keeps out is not told
     // as stored: the window says that it waits, the game's close says that
     // it would be lost and lets the player wait, and it is stored whole
-    // with the next answer once the lock is gone. The open statistics then
-    // read the tests' scores again, and not the games' figures.
+    // with the next answer once the lock is gone. The statistics, shown
+    // again, then read the tests' scores again, and not the games' figures.
     void aTestThatWaitsIsNotToldAsStored()
     {
         GameWindow game;
@@ -536,6 +536,7 @@ private slots:
         QTest::mouseClick(practice.control<QPushButton>("ButtonSeuraava"), Qt::LeftButton);
         practice.answerByMouse(bestAnswer(*solver_, practice.at()));
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM practice WHERE test <> 0")).toInt(), practice::fixedtest::PositionCount);
+        QTest::keyClick(&game.form(), Qt::Key_F3);
         QTRY_COMPARE(scores->rowCount(), 1);
         QTRY_VERIFY(!statistics->isReading());
         QCOMPARE(figuresRead.count(), 0);

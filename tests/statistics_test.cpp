@@ -445,7 +445,7 @@ private slots:
         auto *list = statistics->findChild<QTableView *>(QStringLiteral("TaulukkoPelit"));
         list->setCurrentIndex(list->model()->index(0, 1));
         QTest::keyClick(list, Qt::Key_Return);
-        auto *analysis = statistics->findChild<QWidget *>(QStringLiteral("PelinAnalyysi"));
+        auto *analysis = game.form().findChild<QWidget *>(QStringLiteral("PelinAnalyysi"));
         QVERIFY(analysis && analysis->isVisible());
         auto *decisions = analysis->findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
         QVERIFY(!decisions->isColumnHidden(AnalysisView::ChanceColumn));
@@ -469,7 +469,7 @@ private slots:
             ++compared;
         }
         QCOMPARE(compared, Open);
-        QVERIFY(statistics->findChild<QLabel *>(QStringLiteral("LabelYhteenveto"))->text().contains(aimWords(target)));
+        QVERIFY(analysis->findChild<QLabel *>(QStringLiteral("LabelYhteenveto"))->text().contains(aimWords(target)));
 
         // Turned off, the target leaves the analysis.
         target.setOn(false);
@@ -555,20 +555,21 @@ private slots:
 
         list->setCurrentIndex(list->model()->index(0, 1));
         QTest::keyClick(list, Qt::Key_Return);
-        auto *analysis = statistics->findChild<QWidget *>(QStringLiteral("PelinAnalyysi"));
+        auto *analysis = game.form().findChild<QWidget *>(QStringLiteral("PelinAnalyysi"));
         QVERIFY(analysis && analysis->isVisible());
         auto *decisions = analysis->findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
         QCOMPARE(decisions->rowCount(), 16);
         QCOMPARE(decisions->text(15, AnalysisView::TotalColumn), QStringLiteral("%1,00").arg(totals.back()));
 
-        // The next game opens in the same window, inside the screen, named
-        // by its number; a first click on the cost's header sorts the
-        // costliest decisions first; Esc closes it.
+        // The next game opens in the same page of the column, the window
+        // inside the screen, named by its number; a first click on the
+        // cost's header sorts the costliest decisions first; Esc closes the
+        // column.
         list->setCurrentIndex(list->model()->index(1, 1));
         QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(statistics->findChildren<QWidget *>(QStringLiteral("PelinAnalyysi")).size(), 1);
+        QCOMPARE(game.form().findChildren<QWidget *>(QStringLiteral("PelinAnalyysi")).size(), 1);
         QVERIFY(analysis->isVisible());
-        QVERIFY(analysis->screen()->availableGeometry().contains(analysis->frameGeometry()));
+        QVERIFY(analysis->screen()->availableGeometry().contains(analysis->window()->frameGeometry()));
         QVERIFY2(analysis->windowTitle().startsWith(QStringLiteral("Pelin analyysi – peli %1, päättyi ").arg(list->model()->index(1, 0).data().toString())),
                  qPrintable(analysis->windowTitle()));
         constexpr int CostColumn = AnalysisView::CostColumn;

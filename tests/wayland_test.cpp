@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window on a Wayland display, where sway shows it: framed inside
 // the output, its dice thrown by the keys that a player presses, and seen
-// in the screen's picture that a failed check of a place keeps.
+// in the screen's picture that a failed check of a place keeps; the column
+// of panels beside the game, the window still inside the output, from the
+// player's keys and after a restart.
 
 #include "gamewindow.h"
 #include "screenpicture.h"
 #include "testmain.h"
 #include "waylanddesktop.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/practice/practicewindow.h"
+#include "ui/statistics/statisticswindow.h"
+
+#include <QCheckBox>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -39,6 +46,32 @@ double alike(const QImage &one, const QImage &other)
             same += first.pixel(x, y) == second.pixel(x, y) ? 1 : 0;
     }
     return static_cast<double>(same) / (static_cast<double>(first.width()) * first.height());
+}
+
+QWidget *panel(GameWindow &game, Qt::Key key)
+{
+    if (key == Qt::Key_F2)
+        return game.form().findChild<AdvisorWindow *>();
+    if (key == Qt::Key_F3)
+        return game.form().findChild<StatisticsWindow *>();
+    return game.form().findChild<PracticeWindow *>();
+}
+
+// Sends the panel's key as a player presses it, and waits for sway to show
+// the window at its size with the panel beside the game.
+std::optional<waylanddesktop::Toplevel> openPanel(GameWindow &game, Qt::Key key)
+{
+    if (!waylanddesktop::sendKey(key))
+        return std::nullopt;
+    QWidget *shown = nullptr;
+    if (!QTest::qWaitFor([&] { return (shown = panel(game, key)) && shown->isVisible(); }))
+        return std::nullopt;
+    std::optional<waylanddesktop::Toplevel> window;
+    QTest::qWaitFor([&] {
+        window = waylanddesktop::toplevel(game.form().windowTitle());
+        return window && window->framed && window->content.size() == game.form().size();
+    });
+    return window;
 }
 
 // The place check, failed on purpose.
@@ -90,6 +123,74 @@ private slots:
             QTRY_COMPARE(game.engine().throwsMade(), throws);
             QCOMPARE(game.look(1).face, throws);
         }
+    }
+
+    // Each panel's key opens the column beside the game in its window, which
+    // sway shows whole on the output; the panel covers nothing of the
+    // game's area, and Esc closes the column.
+    void eachPanelStandsBesideTheGame_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addRow("Neuvonantaja") << int(Qt::Key_F2);
+        QTest::addRow("Tilastot") << int(Qt::Key_F3);
+        QTest::addRow("Harjoitus") << int(Qt::Key_F4);
+    }
+    void eachPanelStandsBesideTheGame()
+    {
+        QFETCH(int, key);
+        GameWindow game;
+        QVERIFY(shown(game));
+        game.throwDice({1, 2, 3, 4, 6});
+        const std::optional<waylanddesktop::Toplevel> window = openPanel(game, Qt::Key(key));
+        QVERIFY2(window, "The panel did not open beside the game.");
+        QWidget *opened = panel(game, Qt::Key(key));
+        QCOMPARE(opened->window(), &game.form());
+        QVERIFY(game.form().width() > game.form().gameArea().width());
+        const QRect area(game.form().gameArea().mapTo(&game.form(), QPoint(0, 0)), game.form().gameArea().size());
+        const QRect column(opened->mapTo(&game.form(), QPoint(0, 0)), opened->size());
+        SILMURI_VERIFY_PLACE(!column.intersects(area), "The panel covers the game's area.");
+        qInfo("frame %s, surface %s", qPrintable(described(window->frame)), qPrintable(described(window->content)));
+        SILMURI_VERIFY_PLACE(waylanddesktop::outputGeometry().contains(window->frame), "The window with the column reaches beyond the output.");
+
+        QVERIFY(waylanddesktop::sendKey(Qt::Key_Escape));
+        QTRY_VERIFY(!opened->isVisible());
+        QTRY_COMPARE(game.form().size(), game.form().gameArea().size());
+        QVERIFY(game.form().isVisible());
+    }
+
+    // Alt+H throws the game's dice with the focus in a panel.
+    void altHThrowsFromAPanel()
+    {
+        GameWindow game;
+        QVERIFY(shown(game));
+        QVERIFY(openPanel(game, Qt::Key_F2));
+        auto *box = game.form().findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        game.faces().add({6, 6, 6, 6, 6});
+        QVERIFY(waylanddesktop::sendKey(Qt::Key_H, Qt::AltModifier));
+        QTRY_COMPARE(game.engine().throwsMade(), 1);
+    }
+
+    // The column open at the close opens again beside the game at the start,
+    // the window whole on the output and the game's window focused.
+    void theColumnReopensAfterARestart()
+    {
+        QTemporaryDir folder;
+        {
+            GameWindow game(folder.path(), folder.path());
+            QVERIFY(shown(game));
+            QVERIFY(openPanel(game, Qt::Key_F3));
+            QVERIFY(game.form().close());
+        }
+        GameWindow game(folder.path(), folder.path());
+        auto *statistics = game.form().findChild<StatisticsWindow *>();
+        QVERIFY(statistics && statistics->isVisible());
+        QCOMPARE(statistics->window(), &game.form());
+        std::optional<waylanddesktop::Toplevel> window;
+        QTRY_VERIFY((window = waylanddesktop::toplevel(game.form().windowTitle())) && window->framed && window->content.size() == game.form().size());
+        QVERIFY(window->focused);
+        SILMURI_VERIFY_PLACE(waylanddesktop::outputGeometry().contains(window->frame), "The window reopened with the column reaches beyond the output.");
     }
 
     // The picture that a failed check keeps is grim's, of the whole output,

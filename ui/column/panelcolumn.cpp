@@ -70,6 +70,8 @@ QWidget &PanelColumn::page(play::Panel panel)
     if (QWidget *made = madePage(panel))
         return *made;
     QWidget *made = pageOf(panel).make();
+    // A screen reader names the panel by its title.
+    made->setAccessibleName(pageOf(panel).title);
     made_[panel] = made;
     stack_->addWidget(made);
     emit pageMade(panel, made);
@@ -91,6 +93,19 @@ void PanelColumn::draw()
     title_->setText(made && !made->windowTitle().isEmpty() ? made->windowTitle() : pageOf(shown).title);
     back_->setVisible(shown == play::Panel::PastGame);
     detach_->setText(panels_.detached() ? QStringLiteral("Kiinnitä peliin") : QStringLiteral("Irrota omaksi ikkunaksi"));
+}
+
+void PanelColumn::focusPanel()
+{
+    QWidget *shown = stack_->currentWidget();
+    if (!shown || !panels_.isOpen())
+        return;
+    for (QWidget *next = shown->nextInFocusChain(); next && next != shown; next = next->nextInFocusChain()) {
+        if (shown->isAncestorOf(next) && next->isVisibleTo(shown) && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus)) {
+            next->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 QSize PanelColumn::sizeHint() const

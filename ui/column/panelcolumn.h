@@ -41,6 +41,9 @@ public:
     QWidget *madePage(play::Panel panel) const;
     // Shows what the program's panels say.
     void draw();
+    // The keyboard goes to the panel shown: its first control that takes
+    // the focus.
+    void focusPanel();
     // The title of the panel shown.
     QString title() const;
 

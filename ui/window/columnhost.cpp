@@ -56,14 +56,17 @@ void ColumnHost::show(PanelColumn &column, const play::Panels::State &state)
 }
 
 // The window's frame as the window manager told it; before it has, and on
-// Wayland, where the compositor never tells, a title bar's worth.
+// Wayland, where the compositor never tells, a generous title bar's worth
+// and borders. A compositor may centre the window's surface without its
+// title bar, so there the title bar's worth is left below it too.
 QMargins ColumnHost::frameOf(const QWidget &window) const
 {
     const QMargins told = ::frameOf(window);
     if (!told.isNull())
         return told;
-    const int border = 2;
-    return {border, 2 * window.fontMetrics().height() + border, border, border};
+    const int border = 4;
+    const int titleBar = 3 * window.fontMetrics().height();
+    return {border, titleBar, border, placesWindows() ? border : titleBar};
 }
 
 // The size the player gave the column last, or the one its panel asks for.
@@ -133,7 +136,7 @@ void ColumnHost::detach(PanelColumn &column)
     if (placesWindows() && keptPlace_.isValid()) {
         // A place kept where a larger screen had room is moved inside this
         // one, and made smaller where it must.
-        const QSize size = keptPlace_.size().boundedTo(room.size().shrunkBy(frame));
+        const QSize size = keptPlace_.size().boundedTo(room.size().shrunkBy(::frameOf(window_)));
         QRect framed(keptPlace_.topLeft(), size.grownBy(frame));
         framed.moveRight(std::min(framed.right(), room.right()));
         framed.moveBottom(std::min(framed.bottom(), room.bottom()));
@@ -225,6 +228,7 @@ void ColumnHost::overlay(PanelColumn &column, const QSize &inside)
 {
     overlaid_ = true;
     layout_.removeWidget(&column);
+    layout_.activate();
     window_.resize(std::max(inside.width(), gameArea_.width()), std::max(inside.height(), gameArea_.height()));
     column.setGeometry(overlayPlace());
     column.raise();

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The advisor, the statistics and the practice on small and large screens,
-// at 100, 150 and 200 per cent (run on a real display of the size given, with
-// a window manager, and QT_SCALE_FACTOR), with a game in progress: each opens
-// inside the screen beside the game, moving the game to the screen's edge
-// where the room beside it is too small and back once the last one closes;
-// where even that room is too small, it leaves the score sheet and Heitä! in
-// view (but for the practice, which has its own). Side windows open together
-// never lie on one spot, and their figures are whole and in view.
+// The advisor, the statistics and the practice in the column beside the game
+// on small and large screens, at 100, 150 and 200 per cent (run on a real
+// display of the size given, with a window manager, and QT_SCALE_FACTOR),
+// with a game in progress and after a game: each opens in the game's window
+// beside the game's area, which it never covers, the window inside the
+// screen; where the screen cannot hold both side by side, the score sheet,
+// the buttons and the dice stay in view. Their figures are whole and in
+// view. The panels' keys switch and close the column, and the game's keys
+// reach the game from a panel.
 
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
+#include "platform/image.h"
 #include "screenpicture.h"
 #include "testmain.h"
 #include "testtables.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
 #include <QPushButton>
@@ -33,17 +36,7 @@
 
 namespace {
 
-// The game's window where the program puts it: its frame in the middle of
-// its screen.
-void centre(TFormYatzy &form)
-{
-    const QRect screen = form.screen()->availableGeometry();
-    const QPoint to = screen.center() - QRect(QPoint(), form.frameGeometry().size()).center();
-    form.move(to);
-    QTRY_COMPARE(form.pos(), to);
-}
-
-QWidget *sideWindow(GameWindow &game, Qt::Key key)
+QWidget *panel(GameWindow &game, Qt::Key key)
 {
     if (key == Qt::Key_F2)
         return game.form().findChild<AdvisorWindow *>();
@@ -52,17 +45,17 @@ QWidget *sideWindow(GameWindow &game, Qt::Key key)
     return game.form().findChild<PracticeWindow *>();
 }
 
-// Opens the side window from the game's window and waits for the window
-// manager to frame it where it goes.
+// Presses the panel's key in the game's window and waits for the window
+// manager to show the window at its size with the column.
 QWidget *open(GameWindow &game, Qt::Key key)
 {
     QApplication::setActiveWindow(&game.form());
     QTest::keyClick(&game.form(), key);
-    QWidget *window = sideWindow(game, key);
-    if (!window || !QTest::qWaitForWindowExposed(window))
+    QWidget *shown = panel(game, key);
+    if (!shown || !QTest::qWaitFor([shown] { return shown->isVisible(); }))
         return nullptr;
     QTest::qWait(200);
-    return window;
+    return shown;
 }
 
 // Inside the screen, but for a pixel that a fractional scale rounds.
@@ -76,29 +69,21 @@ QRect globalRect(const QWidget *widget)
     return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
 }
 
-// Whether the screen has room for the game and the window side by side.
-bool roomBeside(const QRect &screen, const QRect &game, const QWidget *window)
+QString described(const QRect &screen, const QRect &window, const QWidget *panel)
 {
-    const int least = window->minimumSizeHint().expandedTo(window->minimumSize()).width();
-    return screen.width() >= game.width() + least + (window->frameGeometry().width() - window->width());
-}
-
-QString described(const QRect &screen, const QRect &game, const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    return QStringLiteral("screen %1x%2, game %3x%4 at %5,%6, %7 %8x%9 at %10,%11, least %12")
+    const QRect column = globalRect(panel);
+    return QStringLiteral("screen %1x%2, window %3x%4 at %5,%6, %7 %8x%9 at %10,%11")
         .arg(screen.width())
         .arg(screen.height())
-        .arg(game.width())
-        .arg(game.height())
-        .arg(game.x())
-        .arg(game.y())
-        .arg(window->objectName())
-        .arg(frame.width())
-        .arg(frame.height())
-        .arg(frame.x())
-        .arg(frame.y())
-        .arg(window->minimumSizeHint().expandedTo(window->minimumSize()).width());
+        .arg(window.width())
+        .arg(window.height())
+        .arg(window.x())
+        .arg(window.y())
+        .arg(panel->objectName())
+        .arg(column.width())
+        .arg(column.height())
+        .arg(column.x())
+        .arg(column.y());
 }
 
 // What of the page shown is cut: a label's words or figures that do not
@@ -173,7 +158,7 @@ QString cutFigures(QWidget *window)
 
 } // namespace
 
-class SideWindowsTest : public QObject {
+class PanelsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -215,8 +200,6 @@ private slots:
         if (game.form().frameGeometry().height() > screenRoom.height() || game.form().frameGeometry().width() > screenRoom.width())
             QSKIP("The game itself does not fit the screen.");
         game.playGame({6, 6, 6, 5, 5});
-        centre(game.form());
-        const QPoint home = game.form().pos();
         if (!gameOver)
             QTest::mouseClick(static_cast<QWidget *>(game.buttonUusi()), Qt::LeftButton);
         if (key == Qt::Key_F2 && !gameOver) {
@@ -230,88 +213,120 @@ private slots:
                 auto *box = qobject_cast<QMessageBox *>(dialog);
                 QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
             });
-        }
-        if (!gameOver)
             game.throwDice({1, 2, 3, 4, 6});
-        QWidget *window = open(game, Qt::Key(key));
-        QVERIFY(window);
+        } else {
+            if (!gameOver)
+                game.throwDice({1, 2, 3, 4, 6});
+            QVERIFY(open(game, Qt::Key(key)));
+        }
+        QWidget *shown = panel(game, Qt::Key(key));
         if (key == Qt::Key_F2) {
-            QTRY_VERIFY_WITH_TIMEOUT(static_cast<AdvisorWindow *>(window)->tableReady(), 60000);
-            const char *shown = gameOver ? "TaulukkoPaatokset" : "TaulukkoValinnat";
-            QTRY_VERIFY(window->findChild<FigureTable *>(QLatin1String(shown))->rowCount() > 0);
+            QTRY_VERIFY_WITH_TIMEOUT(static_cast<AdvisorWindow *>(shown)->tableReady(), 60000);
+            const char *table = gameOver ? "TaulukkoPaatokset" : "TaulukkoValinnat";
+            QTRY_VERIFY(shown->findChild<FigureTable *>(QLatin1String(table))->rowCount() > 0);
         }
         if (key == Qt::Key_F3)
-            QTRY_VERIFY(!static_cast<StatisticsWindow *>(window)->isReading());
+            QTRY_VERIFY(!static_cast<StatisticsWindow *>(shown)->isReading());
+        QCOMPARE(shown->window(), &game.form());
 
         const QRect screen = game.form().screen()->availableGeometry();
-        const QRect gameFrame = game.form().frameGeometry();
-        const QRect frame = window->frameGeometry();
-        qInfo("%s", qPrintable(described(screen, gameFrame, window)));
-        SILMURI_VERIFY_PLACE(withinScreen(screen, frame), "the window reaches beyond the screen");
-        SILMURI_VERIFY_PLACE(withinScreen(screen, gameFrame), "the game was moved beyond the screen");
-        // Where the screen has no room beside the game, the score sheet and
-        // Heitä! stay in view; the practice, which shows a sheet, dice and a
-        // throw button of its own, may cover the game's.
-        if (roomBeside(screen, gameFrame, window)) {
-            SILMURI_VERIFY_PLACE(!frame.intersects(gameFrame), "the window covers the game though the screen has room beside it");
-        } else if (key != Qt::Key_F4) {
-            SILMURI_VERIFY_PLACE(!frame.intersects(globalRect(game.sheetGrid())), "the window covers the score sheet");
-            SILMURI_VERIFY_PLACE(!frame.intersects(globalRect(game.buttonHeita())), "the window covers Heitä!");
+        const QRect window = game.form().frameGeometry();
+        qInfo("%s", qPrintable(described(screen, window, shown)));
+        SILMURI_VERIFY_PLACE(withinScreen(screen, window), "the window with the column reaches beyond the screen");
+        const QRect column = globalRect(game.windows().column().isVisible() ? &game.windows().column() : shown);
+        if (column.left() >= globalRect(&game.form().gameArea()).right()) {
+            SILMURI_VERIFY_PLACE(!column.intersects(globalRect(&game.form().gameArea())), "the column covers the game's area");
+        } else {
+            // The screen holds no column beside the game: it covers the list.
+            SILMURI_VERIFY_PLACE(!column.intersects(globalRect(game.sheetGrid())), "the column covers the score sheet");
+            SILMURI_VERIFY_PLACE(!column.intersects(globalRect(game.buttonHeita())), "the column covers Heitä!");
+            SILMURI_VERIFY_PLACE(!column.intersects(globalRect(static_cast<QWidget *>(game.die(5)))), "the column covers a die");
         }
 
-        if (const QString cut = cutFigures(window); !cut.isEmpty())
+        if (const QString cut = cutFigures(shown); !cut.isEmpty())
             QFAIL(qPrintable(withScreenPicture(cut)));
 
-        // Closed, it lets the game go back to where it was.
-        QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!window->isVisible());
-        QTRY_COMPARE(game.form().pos(), home);
+        // Esc closes the column, and the window is as the game was designed.
+        QTest::keyClick(shown, Qt::Key_Escape);
+        QTRY_VERIFY(!shown->isVisible());
+        QTRY_COMPARE(game.form().size(), game.form().gameArea().size());
+        QVERIFY(game.form().isVisible());
     }
 
-    void allThreeOpenApart()
+    // A panel's key opens its panel, another's turns the column to that one,
+    // and the key of the panel shown closes the column.
+    void theKeysSwitchAndCloseThePanels()
     {
         GameWindow game;
-        centre(game.form());
-        const QPoint home = game.form().pos();
-        game.throwDice({1, 2, 3, 4, 6});
-        std::vector<QWidget *> windows;
-        for (const Qt::Key key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4}) {
-            windows.push_back(open(game, key));
-            QVERIFY(windows.back());
-        }
-        const QRect screen = game.form().screen()->availableGeometry();
-        const QRect gameFrame = game.form().frameGeometry();
-        for (std::size_t one = 0; one < windows.size(); ++one) {
-            const QRect frame = windows[one]->frameGeometry();
-            qInfo("%s", qPrintable(described(screen, gameFrame, windows[one])));
-            SILMURI_VERIFY_PLACE(withinScreen(screen, frame), "a window reaches beyond the screen");
-            if (roomBeside(screen, gameFrame, windows[one]))
-                SILMURI_VERIFY_PLACE(!frame.intersects(gameFrame), "a window covers the game though the screen has room beside it");
-            for (std::size_t other = 0; other < one; ++other) {
-                const QPoint apart = frame.topLeft() - windows[other]->frameGeometry().topLeft();
-                SILMURI_VERIFY_PLACE(apart.manhattanLength() >= 20, "two side windows lie on one spot");
-            }
-        }
-        for (QWidget *window : windows)
-            window->close();
-        QTRY_COMPARE(game.form().pos(), home);
+        QWidget *advisor = open(game, Qt::Key_F2);
+        QVERIFY(advisor);
+        QWidget *statistics = open(game, Qt::Key_F3);
+        QVERIFY(statistics && !advisor->isVisible());
+        QCOMPARE(game.program().panels().shown(), play::Panel::Statistics);
+        QTest::keyClick(statistics, Qt::Key_F3);
+        QTRY_VERIFY(!statistics->isVisible());
+        QVERIFY(!game.program().panels().isOpen());
     }
 
-    // A game the player moved while side windows were open stays there.
-    void aGameMovedByThePlayerStays()
+    // From a panel, Alt+H throws, Alt+A starts anew, the digits hold the
+    // game's dice and Enter records; a number box keeps its digits.
+    void theGamesKeysActFromAPanel()
     {
         GameWindow game;
-        centre(game.form());
-        QWidget *window = open(game, Qt::Key_F3);
-        QVERIFY(window);
-        const QPoint moved = game.form().pos() + QPoint(0, 10);
-        game.form().move(moved);
-        QTRY_COMPARE(game.form().pos(), moved);
-        window->close();
-        QTest::qWait(200);
-        QCOMPARE(game.form().pos(), moved);
+        QWidget *advisor = open(game, Qt::Key_F2);
+        QVERIFY(advisor);
+        auto *box = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxNeuvot"));
+        box->setFocus();
+        game.faces().add({6, 6, 6, 6, 6});
+        QTest::keyClick(box, Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(game.engine().throwsMade(), 1);
+        QTest::keyClick(box, Qt::Key_2);
+        QVERIFY(!game.engine().isFree(2));
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(game.sheetGrid()->currentRow(), 1);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(game.score(1), QStringLiteral("0"));
+        QVERIFY(box->hasFocus());
+
+        // The target's number box takes the digits for itself.
+        game.program().target().setAim({play::Aim::Kind::Total, 1, 250});
+        auto *number = advisor->findChild<QSpinBox *>(QStringLiteral("SpinTavoite"));
+        QVERIFY(number->isVisible());
+        game.throwDice({1, 2, 3, 4, 5});
+        number->setFocus();
+        number->selectAll();
+        QTest::keyClicks(number, QStringLiteral("3"));
+        QCOMPARE(number->value(), 3);
+        QVERIFY(game.engine().isFree(3));
+        QTest::keyClick(number, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(game.engine().throwsMade(), 0);
+    }
+
+    // The column in a window of its own leaves the game's window as designed
+    // and comes back into it.
+    void theColumnGoesIntoAWindowOfItsOwnAndBack()
+    {
+        GameWindow game;
+        QWidget *statistics = open(game, Qt::Key_F3);
+        QVERIFY(statistics);
+        auto *command = game.form().findChild<QPushButton *>(QStringLiteral("ButtonIrrota"));
+        QTest::mouseClick(command, Qt::LeftButton);
+        QWidget *own = statistics->window();
+        QVERIFY(own != &game.form());
+        QVERIFY(QTest::qWaitForWindowExposed(own));
+        QTRY_COMPARE(game.form().size(), game.form().gameArea().size());
+        QCOMPARE(own->windowTitle(), QStringLiteral("Tilastot"));
+        SILMURI_VERIFY_PLACE(withinScreen(own->screen()->availableGeometry(), own->frameGeometry()), "the column's window reaches beyond the screen");
+        game.faces().add({5, 5, 5, 5, 5});
+        QTest::keyClick(own, Qt::Key_H, Qt::AltModifier);
+        QTRY_COMPARE(game.engine().throwsMade(), 1);
+        QCOMPARE(command->text(), QStringLiteral("Kiinnitä peliin"));
+        QTest::mouseClick(command, Qt::LeftButton);
+        QTRY_COMPARE(statistics->window(), &game.form());
+        QVERIFY(!own->isVisible());
+        QVERIFY(game.form().width() > game.form().gameArea().width());
     }
 };
 
-SILMURI_TEST_MAIN(SideWindowsTest)
-#include "sidewindows_test.moc"
+SILMURI_TEST_MAIN(PanelsTest)
+#include "panels_test.moc"
