@@ -243,6 +243,9 @@ private slots:
             SILMURI_VERIFY_PLACE(!column.intersects(globalRect(static_cast<QWidget *>(game.die(5)))), "the column covers a die");
         }
 
+        // The tables fit their columns at the next turns of the event loop,
+        // which a slow build takes its time over.
+        QTest::qWaitFor([shown] { return cutFigures(shown).isEmpty(); }, 3000);
         if (const QString cut = cutFigures(shown); !cut.isEmpty())
             QFAIL(qPrintable(withScreenPicture(cut)));
 
