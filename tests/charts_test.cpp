@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -816,8 +817,8 @@ private slots:
         QTRY_VERIFY(!QToolTip::isVisible());
     }
 
-    // A click on a costliest decision's dot selects that decision's row in
-    // the analysis table.
+    // A click on a costliest decision's dot, on the line's page, selects
+    // that decision's row in the analysis table on its page.
     void clickingAPointSelectsItsDecisionInTheTable()
     {
         const std::optional<optimal::Solver> solver = testtables::solver();
@@ -833,6 +834,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         auto *chart = view.findChild<AnalysisChart *>(QStringLiteral("KaavioOdotettu"));
         auto *table = view.findChild<FigureTable *>(QStringLiteral("TaulukkoPaatokset"));
+        // The table's page first, then the line's.
+        QTabBar *pages = view.findChild<QTabBar *>();
+        QCOMPARE(pages->tabText(0), QStringLiteral("Päätökset"));
+        QCOMPARE(pages->tabText(1), QStringLiteral("Odotettu loppusumma"));
+        QVERIFY(table->isVisible() && !chart->isVisible());
+        QTest::mouseClick(pages, Qt::LeftButton, Qt::NoModifier, pages->tabRect(1).center());
+        QTRY_VERIFY(chart->isVisible());
         std::vector<int> costliestRows;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (!table->text(row, AnalysisView::MarkColumn).isEmpty())

@@ -105,6 +105,14 @@ void StringGrid::setRowHeight(int row, int height)
     viewport()->update();
 }
 
+int StringGrid::rowsHeight() const
+{
+    int height = -GridLineWidth;
+    for (int row = 0; row < rowCount(); ++row)
+        height += rowHeight(row) + GridLineWidth;
+    return height;
+}
+
 void StringGrid::setCurrentCell(int column, int row)
 {
     column = std::clamp(column, fixedColumns_, columnCount() - 1);

@@ -54,6 +54,8 @@ public:
     void setColumnWidth(int column, int width);
     int rowHeight(int row) const;
     void setRowHeight(int row, int height);
+    // The height that shows every row, with the lines between them.
+    int rowsHeight() const;
 
     int currentColumn() const { return currentColumn_; }
     int currentRow() const { return currentRow_; }

@@ -63,7 +63,7 @@ QString luckAndSkill(const optimal::Solver &solver, const std::vector<optimal::D
 
 AnalysisView::AnalysisView(QWidget *parent)
     : QWidget(parent), summary_(new QLabel(this)), standing_(new QLabel(this)), chart_(new AnalysisChart(AnalysisChart::ExpectedTotal, this)),
-      chanceChart_(new AnalysisChart(AnalysisChart::TargetChance, this)), charts_(new QTabWidget(this)),
+      chanceChart_(new AnalysisChart(AnalysisChart::TargetChance, this)), pages_(new QTabWidget(this)),
       decisions_(new FigureTable({QStringLiteral("Nro"), QStringLiteral("Heitto"), QStringLiteral("Valintasi"), QStringLiteral("Paras valinta"),
                                    QStringLiteral("Hinta"), QStringLiteral("Sija kalleimpien joukossa"), QStringLiteral("Odotettu loppusumma"),
                                    QStringLiteral("Mahdollisuus"), QStringLiteral("Mahdollisuuden hinta"), QStringLiteral("Hajonta"), QStringLiteral("Bonus")},
@@ -83,9 +83,9 @@ AnalysisView::AnalysisView(QWidget *parent)
     // A first click on the cost sorts the costliest first.
     decisions_->horizontalHeaderItem(CostColumn)->setData(Qt::InitialSortOrderRole, QVariant::fromValue(Qt::DescendingOrder));
     // The choices, the cost and the expected total stay in view however
-    // narrow the window: the spread, the bonus chance, the rank, the throw
-    // and the number give way.
-    decisions_->fitToWidth({ChoiceColumn, BestColumn}, {NumberColumn, ThrowColumn, MarkColumn, BonusColumn, SpreadColumn});
+    // narrow the window: the spread, the bonus chance, the rank, the throw,
+    // the number and the chance's cost give way, the chance itself never.
+    decisions_->fitToWidth({ChoiceColumn, BestColumn}, {ChanceCostColumn, NumberColumn, ThrowColumn, MarkColumn, BonusColumn, SpreadColumn});
     decisions_->horizontalHeaderItem(ChanceColumn)->setToolTip(QStringLiteral("Mahdollisuus saavuttaa tavoite päätöksen jälkeen, kun siitä eteenpäin pelataan tavoitteen mukaan"));
     decisions_->horizontalHeaderItem(ChanceCostColumn)
         ->setToolTip(QStringLiteral("Prosenttiyksikköä, jotka päätös menetti mahdollisuudesta tavoitteelle parhaaseen valintaan verrattuna"));
@@ -96,13 +96,18 @@ AnalysisView::AnalysisView(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(standing_);
-    // The chance's line beside the expected total's, a page each, where
-    // there is a target: the table keeps the room.
-    charts_->addTab(chart_, QStringLiteral("Odotettu loppusumma"));
-    charts_->setTabBarAutoHide(true);
-    charts_->setDocumentMode(true);
-    layout->addWidget(charts_, 1);
-    layout->addWidget(decisions_, 2);
+    // The chance's line after the expected total's, where there is a
+    // target. The table lies in a page of its own, which the tabs show and
+    // hide, so that the table itself can be hidden while there is no
+    // analysis.
+    auto *table = new QWidget(this);
+    auto *tableLayout = new QVBoxLayout(table);
+    tableLayout->setContentsMargins(0, 0, 0, 0);
+    tableLayout->addWidget(decisions_);
+    pages_->addTab(table, QStringLiteral("Päätökset"));
+    pages_->addTab(chart_, QStringLiteral("Odotettu loppusumma"));
+    pages_->setDocumentMode(true);
+    layout->addWidget(pages_, 1);
 
     connect(chart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
     connect(chanceChart_, &AnalysisChart::decisionChosen, this, &AnalysisView::selectDecision);
@@ -166,7 +171,7 @@ void AnalysisView::showMessage(const QString &text)
     finalTotal_.reset();
     showStanding();
     summary_->setText(text);
-    charts_->hide();
+    pages_->hide();
     decisions_->hide();
 }
 
@@ -177,10 +182,10 @@ QString AnalysisView::showTarget(const TargetAlongGame *target, bool gameOver)
     decisions_->setColumnAbsent(ChanceColumn, !target);
     decisions_->setColumnAbsent(ChanceCostColumn, !target);
     const bool chanceKnown = target && target->analysis.start;
-    if (chanceKnown && charts_->indexOf(chanceChart_) < 0)
-        charts_->addTab(chanceChart_, QStringLiteral("Mahdollisuus"));
-    else if (!chanceKnown && charts_->indexOf(chanceChart_) >= 0)
-        charts_->removeTab(charts_->indexOf(chanceChart_));
+    if (chanceKnown && pages_->indexOf(chanceChart_) < 0)
+        pages_->addTab(chanceChart_, QStringLiteral("Mahdollisuus"));
+    else if (!chanceKnown && pages_->indexOf(chanceChart_) >= 0)
+        pages_->removeTab(pages_->indexOf(chanceChart_));
     if (!target)
         return {};
     const optimal::TargetAnalysis &analysis = target->analysis;
@@ -277,14 +282,14 @@ void AnalysisView::showAnalysis(const optimal::Solver &solver, const game::Game 
     }
     decisions_->setSortingEnabled(true);
     decisions_->sortItems(NumberColumn);
-    // With sorting on, each header has room for its sort indicator.
+    // With sorting on, the header sorted by has room for its sort indicator.
     decisions_->fitColumns();
 
     std::vector<int> markedNumbers;
     for (const std::size_t index : marked)
         markedNumbers.push_back(static_cast<int>(index) + 1);
     chart_->showTotals(totals, markedNumbers, descriptions, afterThrows);
-    charts_->show();
+    pages_->show();
     decisions_->show();
 
     const QString given = QStringLiteral("%1 pistettä %2 päätöksessä").arg(choicedisplay::points(std::max(optimal::givenAway(decisions), 0.0))).arg(decisions.size());

@@ -22,6 +22,9 @@ class QTabWidget;
 // figures in the table. With a target, also the chance of it after each
 // decision and what the decision cost of it, and once the game's every
 // chance is known, their line. The table sorts by any of its columns.
+// The table and the lines are pages of their own under the summary, so that
+// the table has the room for a game's decisions in a small panel; the
+// table's page comes first.
 class AnalysisView : public QWidget {
     Q_OBJECT
 
@@ -65,6 +68,6 @@ private:
     const optimal::TotalDistribution *optimalTotals_ = nullptr;
     AnalysisChart *chart_;
     AnalysisChart *chanceChart_;
-    QTabWidget *charts_;
+    QTabWidget *pages_;
     FigureTable *decisions_;
 };

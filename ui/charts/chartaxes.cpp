@@ -176,6 +176,11 @@ ChartFrame frameFor(const QWidget &chart, const ChartTexts &texts, const Key &ke
     return frame;
 }
 
+int titleWidth(const QWidget &chart, const QString &title)
+{
+    return static_cast<int>(std::ceil(QFontMetricsF(titleFont(chart.font())).horizontalAdvance(title) + 2 * Margin));
+}
+
 void paintFrame(QPainter &painter, const ChartFrame &frame, const ChartTexts &texts, const Key &key, const RoundScale &scale,
                 const ChartColours &colours)
 {

@@ -65,6 +65,9 @@ struct ChartFrame {
 
 ChartFrame frameFor(const QWidget &chart, const ChartTexts &texts, const Key &key, const RoundScale &scale);
 
+// The least width of a chart that shows the title whole.
+int titleWidth(const QWidget &chart, const QString &title);
+
 // The ground, the title, the key, the names of the axes, and the scale's grid
 // lines across the plot with their labels on the left and the line along the
 // bottom of the plot.

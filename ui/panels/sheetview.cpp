@@ -31,6 +31,10 @@ void SheetView::resizeEvent(QResizeEvent *event)
     const std::array<int, 2> widths = placement::sheetColumnWidths(width());
     for (int column = 0; column < static_cast<int>(widths.size()); ++column)
         setColumnWidth(column, widths.at(static_cast<std::size_t>(column)));
+    // Grown to hold every row, the sheet shows them all, whatever row it
+    // was scrolled to while it was smaller.
+    if (topRow() != fixedRows() && viewport()->height() >= rowsHeight())
+        setTopRow(fixedRows());
 }
 
 void SheetView::repaintAll()

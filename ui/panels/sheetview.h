@@ -20,7 +20,8 @@ public:
     void repaintAll();
 
 protected:
-    // The labels and the scores share the sheet's width.
+    // The labels and the scores share the sheet's width; a sheet that holds
+    // every row shows them all.
     void resizeEvent(QResizeEvent *event) override;
 
 private:

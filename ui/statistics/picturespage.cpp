@@ -4,8 +4,12 @@
 
 #include "histogramchart.h"
 #include "serieschart.h"
+#include "ui/charts/chartaxes.h"
 
-#include <QVBoxLayout>
+#include <QGridLayout>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -52,11 +56,49 @@ PicturesPage::PicturesPage(QWidget *parent) : QWidget(parent)
     learning_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä analysoitu."));
     luck_->setNothingYet(QStringLiteral("Yhtään peliä ei ole vielä analysoitu."));
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(histogram_, 1);
-    layout->addWidget(totals_, 1);
-    layout->addWidget(learning_, 1);
-    layout->addWidget(luck_, 1);
+    grid_ = new QGridLayout(this);
+    // However the pictures are arranged, the page can be as narrow as one.
+    setMinimumWidth(chartaxes::MinimumSize.width() + grid_->contentsMargins().left() + grid_->contentsMargins().right());
+    arrange(1);
+}
+
+// Each picture's least width beside another, in the pictures' order.
+std::array<int, 4> PicturesPage::leastWidths() const
+{
+    std::array<int, 4> widths{histogram_->wholeTitleWidth(), totals_->wholeTitleWidth(), learning_->wholeTitleWidth(), luck_->wholeTitleWidth()};
+    for (int &width : widths)
+        width = std::max(width, chartaxes::MinimumSize.width());
+    return widths;
+}
+
+void PicturesPage::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const std::array<int, 4> widths = leastWidths();
+    const QMargins margins = grid_->contentsMargins();
+    const int sideBySide = std::max(widths[0], widths[2]) + std::max(widths[1], widths[3]) + grid_->horizontalSpacing() + margins.left() + margins.right();
+    arrange(width() >= sideBySide ? 2 : 1);
+}
+
+// The pictures in their order, row by row, each row as tall as the others;
+// side by side, none narrower than its title.
+void PicturesPage::arrange(int columns)
+{
+    if (columns == columns_)
+        return;
+    columns_ = columns;
+    const std::array<QWidget *, 4> pictures{histogram_, totals_, learning_, luck_};
+    const std::array<int, 4> widths = leastWidths();
+    for (QWidget *picture : pictures)
+        grid_->removeWidget(picture);
+    for (int row = 0; row < grid_->rowCount(); ++row)
+        grid_->setRowStretch(row, 0);
+    for (std::size_t at = 0; at < pictures.size(); ++at) {
+        const int place = static_cast<int>(at);
+        pictures[at]->setMinimumWidth(columns > 1 ? widths[at] : 0);
+        grid_->addWidget(pictures[at], place / columns, place % columns);
+        grid_->setRowStretch(place / columns, 1);
+    }
 }
 
 void PicturesPage::showFigures(const history::Statistics &figures)

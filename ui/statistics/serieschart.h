@@ -37,6 +37,8 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The least width at which its title is whole.
+    int wholeTitleWidth() const { return chartaxes::titleWidth(*this, texts_.title); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

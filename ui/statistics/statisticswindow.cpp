@@ -103,12 +103,15 @@ QBoxLayout *StatisticsWindow::createKindChoice()
 {
     kindChoice_ = new QComboBox(this);
     kindChoice_->setObjectName(QStringLiteral("ValintaPelit"));
-    // A narrow window elides the choice, not the window's width.
-    kindChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    kindChoice_->setMinimumContentsLength(16);
     kindChoice_->addItem(QStringLiteral("ilman neuvoja pelatuista peleistä"), QVariant::fromValue(history::GameKind::Unassisted));
     kindChoice_->addItem(QStringLiteral("neuvojen kanssa pelatuista peleistä"), QVariant::fromValue(history::GameKind::Assisted));
     kindChoice_->addItem(QStringLiteral("kaikista peleistä"), QVariant::fromValue(history::GameKind::All));
+    // The choice's words whole where there is room; a narrow window elides
+    // them down to some 16 letters, not the window's width.
+    kindChoice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    kindChoice_->setMinimumContentsLength(16);
+    kindChoice_->setMinimumWidth(kindChoice_->minimumSizeHint().width());
+    kindChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     kindLabel_ = new QLabel(QStringLiteral("&Tilastot"), this);
     kindLabel_->setBuddy(kindChoice_);
     connect(kindChoice_, &QComboBox::currentIndexChanged, this, [this](int index) {

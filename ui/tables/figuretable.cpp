@@ -6,6 +6,9 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
+
+#include <algorithm>
 
 
 namespace {
@@ -40,6 +43,13 @@ FigureTable::FigureTable(const QStringList &headers, int dieSize, QWidget *paren
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setTabKeyNavigation(false);
     setIconSize(QSize(game::DiceCount * dieSize + (game::DiceCount - 1) * (dieSize / 4), dieSize));
+    // A row as tall as its line of words or its dice, with the margins the
+    // style keeps above and below a cell's text: more rows in view than at
+    // the header's default height.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameVMargin, nullptr, this) + 1;
+    const int oneLine = std::max(fontMetrics().height(), iconSize().height()) + 2 * margin + (showGrid() ? 1 : 0);
+    verticalHeader()->setMinimumSectionSize(oneLine);
+    verticalHeader()->setDefaultSectionSize(oneLine);
 }
 
 void FigureTable::setFigure(int row, int column, const QString &text)
@@ -101,6 +111,7 @@ void FigureTable::fitToWidth(std::vector<int> wordsColumns, std::vector<int> dro
             header->setToolTip(header->text());
     }
     fit_ = new ColumnFit(*this, std::move(wordsColumns), std::move(droppable), dieSize_ > 0 ? iconSize().width() : 0, leastLetters);
+    fit_->wrapWords();
 }
 
 void FigureTable::setColumnAbsent(int column, bool absent)

@@ -18,7 +18,8 @@
 // by cell. The arrows walk it and Tab leaves it. Sorted by a column of
 // figures, it sorts them by their values.
 // Fitted to its width, its columns of words share the room that the figures
-// leave (see ColumnFit); words and headers are whole in their tooltips.
+// leave, a text on two lines where one is too few (see ColumnFit); words and
+// headers are whole in their tooltips.
 class FigureTable : public QTableWidget {
     Q_OBJECT
 

@@ -32,7 +32,7 @@ QSize WordsPerLineHeader::sectionSizeFromContents(int logicalIndex) const
 }
 
 // As the header measures a section, in bold, with room for the sort
-// indicator where it shows one, but with the words as shown.
+// indicator where it shows it, but with the words as shown.
 QSize WordsPerLineHeader::contentsSize(int logicalIndex, bool wordPerLine) const
 {
     QStyleOptionHeaderV2 option;
@@ -42,8 +42,6 @@ QSize WordsPerLineHeader::contentsSize(int logicalIndex, bool wordPerLine) const
     bold.setBold(true);
     option.fontMetrics = QFontMetrics(bold);
     option.text = shown(option.text, wordPerLine);
-    if (isSortIndicatorShown())
-        option.sortIndicator = QStyleOptionHeader::SortDown;
     return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
 }
 
