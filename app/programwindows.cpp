@@ -68,7 +68,7 @@ void ProgramWindows::showPanels()
 
 QWidget *ProgramWindows::makeAdvisor()
 {
-    auto *advisor = new AdvisorWindow(program_.session(), program_.solverTable(), program_.target());
+    auto *advisor = new AdvisorWindow(program_.session(), program_.solverTable(), program_.target(), program_.adviceRule());
     QObject::connect(&program_, &play::Program::notOffered, advisor, &AdvisorWindow::tellNotOffered);
     return advisor;
 }

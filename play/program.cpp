@@ -8,7 +8,8 @@
 namespace play {
 
 Program::Program(QObject *parent)
-    : QObject(parent), table_(optimal::SolverTable::defaultFile()), recorder_(table_, history::GameHistory::defaultFile()), practice_(recorder_, table_), target_(settings_, list_)
+    : QObject(parent), table_(optimal::SolverTable::defaultFile()), recorder_(table_, history::GameHistory::defaultFile()), practice_(recorder_, table_), target_(settings_, list_),
+      adviceRule_(session_, table_, target_, panels_)
 {
     connect(&session_, &GameSession::finished, this, &Program::finishGame);
     session_.setLiveAdvice(settings_.liveAdvice());

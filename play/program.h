@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "advicerule.h"
 #include "gamesession.h"
 #include "history/recorder.h"
 #include "panels.h"
@@ -45,6 +46,7 @@ public:
     Settings &settings() { return settings_; }
     TargetAdvice &target() { return target_; }
     Panels &panels() { return panels_; }
+    const AdviceRule &adviceRule() const { return adviceRule_; }
 
     // A past game of the history, replayed and analysed, as the column's
     // analysis page shows it.
@@ -81,6 +83,7 @@ private:
     Settings settings_;
     TargetAdvice target_;
     Panels panels_;
+    AdviceRule adviceRule_;
     std::optional<PastGame> pastGame_;
 };
 

@@ -493,6 +493,63 @@ private slots:
         QVERIFY2(label(advisor, "LabelYhteenveto").contains(QStringLiteral("Mahdollisuus %1: ").arg(aim)), qPrintable(label(advisor, "LabelYhteenveto")));
     }
 
+    // The program's rule, from its state alone: advice wanted or not, a
+    // throw to rank or none, the game assisted or declined, and which panel
+    // the column shows (the advisor's panel in view, in the game's window or
+    // in its own).
+    void theAdviceRuleFollowsTheProgramsState_data()
+    {
+        using Now = play::AdviceRule::Now;
+        QTest::addColumn<bool>("liveAdvice");
+        QTest::addColumn<bool>("thrown");
+        QTest::addColumn<int>("panel"); // -1: the column closed
+        QTest::addColumn<bool>("detached");
+        QTest::addColumn<int>("said"); // 0 nothing, 1 yes, -1 no
+        QTest::addColumn<int>("expected");
+        constexpr int None = -1;
+        constexpr int Advisor = int(play::Panel::Advisor);
+        constexpr int Statistics = int(play::Panel::Statistics);
+        QTest::addRow("not wanted") << false << true << Advisor << false << 0 << int(Now::NotWanted);
+        QTest::addRow("before a throw") << true << false << Advisor << false << 0 << int(Now::Free);
+        QTest::addRow("the column closed") << true << true << None << false << 0 << int(Now::WaitsForView);
+        QTest::addRow("another panel shown") << true << true << Statistics << false << 0 << int(Now::WaitsForView);
+        QTest::addRow("the advisor in view") << true << true << Advisor << false << 0 << int(Now::ToAsk);
+        QTest::addRow("in its own window") << true << true << Advisor << true << 0 << int(Now::ToAsk);
+        QTest::addRow("said yes") << true << true << None << false << 1 << int(Now::Shown);
+        QTest::addRow("said no") << true << true << Advisor << false << -1 << int(Now::Declined);
+    }
+    void theAdviceRuleFollowsTheProgramsState()
+    {
+        QFETCH(bool, liveAdvice);
+        QFETCH(bool, thrown);
+        QFETCH(int, panel);
+        QFETCH(bool, detached);
+        QFETCH(int, said);
+        QFETCH(int, expected);
+        GameWindow game;
+        play::Program &program = game.program();
+        program.solverTable().request();
+        QTRY_VERIFY_WITH_TIMEOUT(program.solverTable().solver(), TableWait);
+        program.session().setLiveAdvice(liveAdvice);
+        if (thrown)
+            game.throwDice({1, 2, 3, 4, 6});
+        if (said > 0)
+            program.session().markAssisted();
+        if (said < 0)
+            program.session().declineAdvice();
+        program.panels().setDetached(detached);
+        if (panel >= 0)
+            program.panels().show(play::Panel(panel));
+        QCOMPARE(int(program.adviceRule().now()), expected);
+        // The advisor in view asks, at once.
+        if (expected == int(play::AdviceRule::Now::ToAsk)) {
+            QString asked;
+            answerAdviceQuestion(game, QMessageBox::No, &asked);
+            QTRY_VERIFY(!asked.isEmpty());
+            QCOMPARE(int(program.adviceRule().now()), int(play::AdviceRule::Now::Declined));
+        }
+    }
+
     // Live advice on and the advisor closed: nothing is on the screen, so
     // nothing is asked and the game stays unassisted; shown again, the
     // advisor asks at once.

@@ -31,8 +31,9 @@ constexpr play::Aim::Kind AimKinds[] = {play::Aim::Kind::BeatBest, play::Aim::Ki
 
 } // namespace
 
-AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent)
-    : QWidget(parent), session_(session), table_(table), target_(target), targetAlong_(target), assistedNote_(new QLabel(this)),
+AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, const play::AdviceRule &rule,
+                             QWidget *parent)
+    : QWidget(parent), session_(session), table_(table), target_(target), rule_(rule), targetAlong_(target), assistedNote_(new QLabel(this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
       targetOn_(new QCheckBox(QStringLiteral("Näytä mahdollisuus saavuttaa &tavoite"), this)), aimKind_(new QComboBox(this)), aimNumber_(new QSpinBox(this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
@@ -191,52 +192,51 @@ void AdvisorWindow::follow()
     showAssistance();
 }
 
-namespace {
-
-// Whether live advice would rank the choices now: after a throw of a game
-// still being played.
-bool ranksChoices(const game::Game &game)
-{
-    return !game.isOver() && game.throwsMade() > 0;
-}
-
-} // namespace
-
-// The ranked choices are advice for a position of this game: the first in a
-// game waits for the player's yes. A hidden advisor ranks no choices and
-// asks nothing; it ranks them, or asks, as it shows. The target's chances
-// are asked for once the target is on and the game has begun in this run,
-// not at the start.
+// The ranked choices are advice for a position of this game, under the
+// program's rule: the first in a game waits for the player's yes, and an
+// advisor out of view ranks no choices and asks nothing. The target's
+// chances are asked for once the target is on and the game has begun in
+// this run, not at the start.
 void AdvisorWindow::followLiveAdvice()
 {
     const optimal::Solver *solver = table_.solver();
     const game::Game &game = session_.game();
     const optimal::Position at = optimal::Position::after(game.record());
-    if (isVisible() && (targetTurnedOn_ || at.filled != 0 || at.throwsMade > 0))
+    if (rule_.advisorInView() && (targetTurnedOn_ || at.filled != 0 || at.throwsMade > 0))
         target_.follow(at);
     targetKnewLive_ = target_.knows(at);
-    if (!solver) {
+    using Now = play::AdviceRule::Now;
+    switch (rule_.now()) {
+    case Now::TableNotReady:
         liveView_->showMessage(QStringLiteral("Neuvot ovat valmiina, kun taulukko on laskettu."));
-    } else if (!wantsAdvice()) {
+        break;
+    case Now::NotWanted:
         liveView_->showMessage(QStringLiteral("Valitse ”Näytä neuvot pelin aikana”, niin näet parhaan valinnan ja jokaisen valinnan odotetun loppusumman."));
-    } else if (!ranksChoices(game)) {
+        break;
+    case Now::Free:
         liveView_->follow(*solver, game, target_);
-    } else if (game.isAssisted()) {
-        if (isVisible())
+        break;
+    case Now::Shown:
+        if (rule_.advisorInView())
             liveView_->follow(*solver, game, target_);
-    } else if (session_.adviceDeclined()) {
+        break;
+    case Now::Declined:
         liveView_->showMessage(QStringLiteral("Tässä pelissä neuvot eivät näy, joten peli voi päästä parhaiden listalle. Neuvot näkyvät taas seuraavassa pelissä."));
-    } else {
+        break;
+    case Now::ToAsk:
         liveView_->showMessage(QString());
-        if (isVisible())
-            QMetaObject::invokeMethod(this, &AdvisorWindow::askForAdvice, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &AdvisorWindow::askForAdvice, Qt::QueuedConnection);
+        break;
+    case Now::WaitsForView:
+        liveView_->showMessage(QString());
+        break;
     }
 }
 
 // Once a game, after the move that asked for it has been drawn.
 void AdvisorWindow::askForAdvice()
 {
-    if (asking_ || !isVisible() || session_.adviceDeclined() || !wantsAdvice() || session_.game().isAssisted() || !ranksChoices(session_.game()) || !table_.solver())
+    if (asking_ || rule_.now() != play::AdviceRule::Now::ToAsk)
         return;
     asking_ = true;
     const QMessageBox::StandardButton answer = QMessageBox::question(

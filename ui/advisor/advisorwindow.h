@@ -3,6 +3,7 @@
 #pragma once
 
 #include "solver/solvertable.h"
+#include "play/advicerule.h"
 #include "play/gamesession.h"
 #include "play/targetadvice.h"
 #include "ui/analysis/analysisview.h"
@@ -19,12 +20,11 @@ class QProgressBar;
 class QTabWidget;
 
 // Neuvonantaja: a panel beside the game that knows the best move under the
-// game's rules. Live advice shows only once the player turns it on, and a
-// game in which it has ranked the choices after a throw is assisted: it is
-// not offered to the best-results list. Before the first such advice in a
-// game the player is asked, once; a no shows no advice in that game. The
-// analysis of a game is free once the game is complete, and during a game it
-// shows once the game is assisted. The solver's table is read or worked out
+// game's rules. Live advice shows only once the player turns it on, and as
+// the program's advice rule says (play::AdviceRule): a game in which it has
+// ranked the choices after a throw is assisted, and the player is asked
+// first, once a game. The analysis of a game is free once the game is
+// complete, and during a game it shows once the game is assisted. The solver's table is read or worked out
 // when the window first opens; the game's window shares it. The window
 // follows every move of the game it is given.
 //
@@ -34,11 +34,10 @@ class AdvisorWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, QWidget *parent = nullptr);
+    AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, const play::AdviceRule &rule,
+                  QWidget *parent = nullptr);
 
     bool liveAdvice() const { return session_.liveAdvice(); }
-    // Live advice, the target's chance or both.
-    bool wantsAdvice() const { return session_.liveAdvice() || target_.on(); }
     // Shows the game as it stands now.
     void follow();
     // The assisted game that has just ended would have entered the list at
@@ -67,6 +66,7 @@ private:
     GameSession &session_;
     optimal::SolverTable &table_;
     play::TargetAdvice &target_;
+    const play::AdviceRule &rule_;
     bool wasOver_ = false;
     bool asking_ = false;
     bool targetTurnedOn_ = false; // by the player in this run
