@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QUrl>
 
@@ -18,7 +19,6 @@ HelpWindow::HelpWindow(QWidget *parent) : QTextBrowser(parent)
     setOpenExternalLinks(false);
     // The game ends with its main window, whether the help is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(640, 560);
 }
 
 void HelpWindow::showDocument(const QString &path)
@@ -37,8 +37,12 @@ void HelpWindow::showDocument(const QString &path)
     bringUp();
 }
 
+// The help opens at its size, or smaller where the screen is: a tenth of
+// the screen is left for its frame and the desktop's bars.
 void HelpWindow::bringUp()
 {
+    if (!isVisible())
+        resize(PreferredSize.boundedTo(screen()->availableGeometry().size() * 9 / 10));
     show();
     raise();
     activateWindow();

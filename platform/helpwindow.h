@@ -10,6 +10,9 @@ class HelpWindow : public QTextBrowser {
     Q_OBJECT
 
 public:
+    // The size it opens at where the screen has room.
+    static constexpr QSize PreferredSize{640, 560};
+
     explicit HelpWindow(QWidget *parent = nullptr);
 
     // Opens the document at its main topic and brings the window up. A

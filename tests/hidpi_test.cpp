@@ -5,11 +5,14 @@
 
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
+#include "platform/helpwindow.h"
 #include "platform/image.h"
+#include "platform/application.h"
 #include "testmain.h"
 
 #include <QIcon>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 
@@ -59,6 +62,26 @@ class HiDpiTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The help opens inside the screen, frame and all, at any scale.
+    void theHelpFitsTheScreen()
+    {
+        GameWindow game;
+        game.key(Qt::Key_F1);
+        HelpWindow *help = Application::instance()->helpWindow();
+        QVERIFY(help && QTest::qWaitForWindowExposed(help));
+        const QRect screen = help->screen()->availableGeometry();
+        QTRY_VERIFY2(screen.adjusted(-1, -1, 1, 1).contains(help->frameGeometry()),
+                     qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                    .arg(help->frameGeometry().width())
+                                    .arg(help->frameGeometry().height())
+                                    .arg(help->frameGeometry().x())
+                                    .arg(help->frameGeometry().y())
+                                    .arg(screen.width())
+                                    .arg(screen.height())));
+        QCOMPARE(help->size(), HelpWindow::PreferredSize.boundedTo(screen.size() * 9 / 10));
+        help->close();
+    }
+
     void layoutKeepsItsLogicalSize()
     {
         GameWindow game;
