@@ -3,12 +3,11 @@
 #include "framedcentre.h"
 
 #include <QEvent>
+#include <functional>
 #include <QStyle>
 #include <QWidget>
 
 namespace {
-
-const QString CentringName = QStringLiteral("framedcentre-centring");
 
 QPoint centredFrame(const QSize &inner, const QMargins &frame, const QRect &area)
 {
@@ -52,21 +51,8 @@ QMargins frameOf(const QWidget &window)
 void centreFramed(QWidget &window, const QRect &area, const QMargins &frame)
 {
     window.move(centredFrame(window.size(), frame, area));
-    auto *watch = new FrameWatch(window, [&window, area, frame] {
+    new FrameWatch(window, [&window, area, frame] {
         if (frameOf(window) != frame)
             window.move(centredFrame(window.size(), frameOf(window), area));
     });
-    watch->setObjectName(CentringName);
-}
-
-// The window's manager may tell of its first frame with the place it had
-// before it was moved: the centring must not take it back there.
-void stopCentring(QWidget &window)
-{
-    delete window.findChild<QObject *>(CentringName, Qt::FindDirectChildrenOnly);
-}
-
-void whenFramed(QWidget &window, std::function<void()> framed)
-{
-    new FrameWatch(window, std::move(framed));
 }

@@ -5,7 +5,6 @@
 #include <QMargins>
 #include <QRect>
 
-#include <functional>
 
 class QWidget;
 
@@ -14,11 +13,6 @@ class QWidget;
 // once with the frame given (that of a window already framed, or none), and
 // again, once, when the window manager's frame turns out to be another.
 void centreFramed(QWidget &window, const QRect &area, const QMargins &frame = {});
-// The window is moved elsewhere: it is not centred again.
-void stopCentring(QWidget &window);
-
-// Runs once when the window manager has framed the window.
-void whenFramed(QWidget &window, std::function<void()> framed);
 
 // The frame that the window manager gave a window shown.
 QMargins frameOf(const QWidget &window);

@@ -245,8 +245,8 @@ private slots:
 
         // The tables fit their columns at the next turns of the event loop,
         // which a slow build takes its time over.
-        QTest::qWaitFor([shown] { return cutFigures(shown).isEmpty(); }, 3000);
-        if (const QString cut = cutFigures(shown); !cut.isEmpty())
+        const bool whole = QTest::qWaitFor([shown] { return cutFigures(shown).isEmpty(); }, 3000);
+        if (const QString cut = cutFigures(shown); !whole && !cut.isEmpty())
             QFAIL(qPrintable(withScreenPicture(cut)));
 
         // Esc closes the column, and the window is as the game was designed.

@@ -67,11 +67,11 @@ std::optional<waylanddesktop::Toplevel> openPanel(GameWindow &game, Qt::Key key)
     if (!QTest::qWaitFor([&] { return (shown = panel(game, key)) && shown->isVisible(); }))
         return std::nullopt;
     std::optional<waylanddesktop::Toplevel> window;
-    QTest::qWaitFor([&] {
+    const bool whole = QTest::qWaitFor([&] {
         window = waylanddesktop::toplevel(game.form().windowTitle());
         return window && window->framed && window->content.size() == game.form().size();
     });
-    return window;
+    return whole ? window : std::nullopt;
 }
 
 // The place check, failed on purpose.

@@ -59,7 +59,7 @@ void ColumnHost::show(PanelColumn &column, const play::Panels::State &state)
 // Wayland, where the compositor never tells, a generous title bar's worth
 // and borders. A compositor may centre the window's surface without its
 // title bar, so there the title bar's worth is left below it too.
-QMargins ColumnHost::frameOf(const QWidget &window) const
+QMargins ColumnHost::frameOrGuess(const QWidget &window) const
 {
     const QMargins told = ::frameOf(window);
     if (!told.isNull())
@@ -132,7 +132,7 @@ void ColumnHost::detach(PanelColumn &column)
     if (ownWindow_->isVisible())
         return;
     const QRect room = window_.screen()->availableGeometry();
-    const QMargins frame = frameOf(window_);
+    const QMargins frame = frameOrGuess(window_);
     if (placesWindows() && keptPlace_.isValid()) {
         // A place kept where a larger screen had room is moved inside this
         // one, and made smaller where it must.
@@ -194,7 +194,7 @@ void ColumnHost::fitWindow(PanelColumn &column)
     if (window_.windowState() != Qt::WindowNoState)
         return;
     const QRect room = window_.screen()->availableGeometry();
-    const QMargins frame = frameOf(window_);
+    const QMargins frame = frameOrGuess(window_);
     const QSize inside = room.size().shrunkBy(frame);
     const int least = column.minimumSizeHint().width();
     const int beside = inside.width() - gameArea_.width();
@@ -254,7 +254,7 @@ void ColumnHost::mapAgain()
 // beyond it.
 void ColumnHost::keepInside(QWidget &window, const QRect &room) const
 {
-    const QRect frame(window.frameGeometry().topLeft(), window.size().grownBy(frameOf(window)));
+    const QRect frame(window.frameGeometry().topLeft(), window.size().grownBy(frameOrGuess(window)));
     QPoint shift;
     if (frame.right() > room.right())
         shift.rx() = room.right() - frame.right();

@@ -73,7 +73,7 @@ private:
     void mapAgain();
     void keepInside(QWidget &window, const QRect &room) const;
     QSize wanted(const PanelColumn &column) const;
-    QMargins frameOf(const QWidget &window) const;
+    QMargins frameOrGuess(const QWidget &window) const;
 
     QWidget &window_;
     QWidget &gameArea_;
