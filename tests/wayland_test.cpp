@@ -9,11 +9,13 @@
 #include "screenpicture.h"
 #include "testmain.h"
 #include "waylanddesktop.h"
+#include "play/settings.h"
 #include "ui/advisor/advisorwindow.h"
 #include "ui/practice/practicewindow.h"
 #include "ui/statistics/statisticswindow.h"
 
 #include <QCheckBox>
+#include <QPushButton>
 
 #include <QDir>
 #include <QGuiApplication>
@@ -191,6 +193,26 @@ private slots:
         QTRY_VERIFY((window = waylanddesktop::toplevel(game.form().windowTitle())) && window->framed && window->content.size() == game.form().size());
         QVERIFY(window->focused);
         SILMURI_VERIFY_PLACE(waylanddesktop::outputGeometry().contains(window->frame), "The window reopened with the column reaches beyond the output.");
+    }
+
+    // Where no program may place its windows, no place of a window is
+    // kept: the column's own window opens where the compositor puts it.
+    void noPlaceIsKept()
+    {
+        QTemporaryDir folder;
+        {
+            GameWindow game(folder.path(), folder.path());
+            QVERIFY(shown(game));
+            QVERIFY(openPanel(game, Qt::Key_F3));
+            QTest::mouseClick(game.form().findChild<QPushButton *>(QStringLiteral("ButtonIrrota")), Qt::LeftButton);
+            QWidget *own = game.windows().column().window();
+            QVERIFY(own != &game.form());
+            QVERIFY(waylanddesktop::waitForToplevel(QStringLiteral("Tilastot")));
+            QVERIFY(game.form().close());
+        }
+        const play::Settings kept(folder.filePath(QStringLiteral("silmuri/asetukset.conf")));
+        QVERIFY(kept.column().state.detached);
+        QVERIFY(!kept.column().ownWindow.isValid());
     }
 
     // The picture that a failed check keeps is grim's, of the whole output,
