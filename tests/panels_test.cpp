@@ -237,10 +237,13 @@ private slots:
         if (column.left() >= globalRect(&game.form().gameArea()).right()) {
             SILMURI_VERIFY_PLACE(!column.intersects(globalRect(&game.form().gameArea())), "the column covers the game's area");
         } else {
-            // The screen holds no column beside the game: it covers the list.
+            // The screen holds no column beside the game: it covers the list;
+            // the practice, which has its own, the game's buttons and dice.
             SILMURI_VERIFY_PLACE(!column.intersects(globalRect(game.sheetGrid())), "the column covers the score sheet");
-            SILMURI_VERIFY_PLACE(!column.intersects(globalRect(game.buttonHeita())), "the column covers Heitä!");
-            SILMURI_VERIFY_PLACE(!column.intersects(globalRect(static_cast<QWidget *>(game.die(5)))), "the column covers a die");
+            if (key != Qt::Key_F4) {
+                SILMURI_VERIFY_PLACE(!column.intersects(globalRect(game.buttonHeita())), "the column covers Heitä!");
+                SILMURI_VERIFY_PLACE(!column.intersects(globalRect(static_cast<QWidget *>(game.die(5)))), "the column covers a die");
+            }
         }
 
         // The tables fit their columns at the next turns of the event loop,

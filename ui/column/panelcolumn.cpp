@@ -2,10 +2,12 @@
 
 #include "panelcolumn.h"
 
+#include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -30,9 +32,12 @@ PanelColumn::PanelColumn(play::Panels &panels, std::vector<Page> pages, QWidget 
     : QWidget(parent), panels_(panels), pages_(std::move(pages)), title_(new QLabel(this)),
       back_(createCommand(this, "ButtonTakaisin", QStringLiteral("Takaisin tilastoihin"))),
       detach_(createCommand(this, "ButtonIrrota", QString())),
-      close_(createCommand(this, "ButtonSuljePaneeli", QStringLiteral("Sulje paneeli (Esc)"))), stack_(new QStackedWidget(this))
+      close_(createCommand(this, "ButtonSuljePaneeli", QStringLiteral("Sulje paneeli (Esc)"))), stack_(new QStackedWidget(this)), scrolling_(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("Paneelit"));
+    // Over the best-results list, where the screen has no room beside the
+    // game, the column hides what it covers.
+    setAutoFillBackground(true);
     title_->setObjectName(QStringLiteral("LabelPaneeli"));
     QFont bold = title_->font();
     bold.setBold(true);
@@ -51,6 +56,14 @@ PanelColumn::PanelColumn(play::Panels &panels, std::vector<Page> pages, QWidget 
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(header);
     layout->addWidget(stack_, 1);
+    scrolling_->setObjectName(QStringLiteral("PaneelinVieritys"));
+    scrolling_->setWidgetResizable(true);
+    scrolling_->setFrameShape(QFrame::NoFrame);
+    scrolling_->setFocusPolicy(Qt::NoFocus);
+    scrolling_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrolling_->viewport()->installEventFilter(this);
+    scrolling_->hide();
+    layout->addWidget(scrolling_, 1);
 
     connect(back_, &QPushButton::clicked, &panels_, [this] { panels_.show(play::Panel::Statistics); });
     connect(detach_, &QPushButton::clicked, &panels_, [this] { panels_.setDetached(!panels_.detached()); });
@@ -106,6 +119,32 @@ void PanelColumn::focusPanel()
             return;
         }
     }
+}
+
+// In the room over the list a panel keeps the height it lays out whole in
+// and scrolls up and down; it takes the column's width.
+void PanelColumn::setScrolling(bool scrolls)
+{
+    if (scrolls == (scrolling_->widget() == stack_))
+        return;
+    auto *column = static_cast<QBoxLayout *>(layout());
+    if (scrolls) {
+        column->removeWidget(stack_);
+        scrolling_->setWidget(stack_);
+        scrolling_->show();
+    } else {
+        scrolling_->takeWidget();
+        scrolling_->hide();
+        stack_->setMaximumWidth(QWIDGETSIZE_MAX);
+        column->insertWidget(1, stack_, 1);
+    }
+}
+
+bool PanelColumn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scrolling_->viewport() && event->type() == QEvent::Resize && scrolling_->widget() == stack_)
+        stack_->setMaximumWidth(scrolling_->viewport()->width());
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize PanelColumn::sizeHint() const

@@ -13,6 +13,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 // The column of panels beside the game: a line with the panel's title and
@@ -47,6 +48,10 @@ public:
     // The title of the panel shown.
     QString title() const;
 
+    // Where the column is smaller than its panel lays out whole in, the
+    // panel scrolls.
+    void setScrolling(bool scrolls);
+
     // The size its panel asks for, with the line of commands over it: the
     // panel's own hint, not the height its wrapped words take at that width.
     QSize sizeHint() const override;
@@ -56,6 +61,7 @@ signals:
     void pageMade(play::Panel panel, QWidget *page);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -69,4 +75,5 @@ private:
     QPushButton *detach_;
     QPushButton *close_;
     QStackedWidget *stack_;
+    QScrollArea *scrolling_;
 };

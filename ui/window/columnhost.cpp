@@ -47,6 +47,7 @@ QRect ColumnHost::ownPlace() const
 void ColumnHost::show(PanelColumn &column, const play::Panels::State &state)
 {
     column_ = &column;
+    overPlay_ = state.shown == play::Panel::Practice;
     if (!state.open)
         closeColumn();
     else if (state.detached)
@@ -92,7 +93,7 @@ void ColumnHost::attach(PanelColumn &column)
     }
     if (column.parentWidget() != &window_)
         column.setParent(&window_);
-    if (layout_.indexOf(&column) < 0)
+    if (layout_.indexOf(&column) < 0 && !overlaid_)
         layout_.addWidget(&column, 1);
     const bool opening = !open_ || detached_;
     open_ = true;
@@ -103,6 +104,8 @@ void ColumnHost::attach(PanelColumn &column)
     column.show();
     if (opening)
         fitWindow(column);
+    else if (overlaid_)
+        column.setGeometry(overlayPlace());
 }
 
 void ColumnHost::detach(PanelColumn &column)
@@ -126,6 +129,7 @@ void ColumnHost::detach(PanelColumn &column)
     open_ = true;
     detached_ = true;
     overlaid_ = false;
+    column.setScrolling(false);
     column.show();
     freeGameArea();
     ownWindow_->setWindowTitle(column.title());
@@ -163,8 +167,10 @@ void ColumnHost::closeColumn()
     open_ = false;
     detached_ = false;
     overlaid_ = false;
-    if (column_)
+    if (column_) {
+        column_->setScrolling(false);
         column_->hide();
+    }
     freeGameArea();
 }
 
@@ -204,6 +210,7 @@ void ColumnHost::fitWindow(PanelColumn &column)
     } else {
         if (overlaid_) {
             overlaid_ = false;
+            column.setScrolling(false);
             layout_.addWidget(&column, 1);
         }
         layout_.activate();
@@ -224,9 +231,12 @@ void ColumnHost::fitWindow(PanelColumn &column)
 // Where the screen cannot hold the game and the column side by side, the
 // column covers the best-results list and what the window has beyond it:
 // the score sheet, the buttons, the dice and the throw panel stay in view.
+// The practice, which shows a sheet, dice and a throw button of its own,
+// covers the game's buttons and dice too; the game's sheet stays.
 void ColumnHost::overlay(PanelColumn &column, const QSize &inside)
 {
     overlaid_ = true;
+    column.setScrolling(true);
     layout_.removeWidget(&column);
     layout_.activate();
     window_.resize(std::max(inside.width(), gameArea_.width()), std::max(inside.height(), gameArea_.height()));
@@ -236,8 +246,8 @@ void ColumnHost::overlay(PanelColumn &column, const QSize &inside)
 
 QRect ColumnHost::overlayPlace() const
 {
-    const QWidget *list = gameArea_.findChild<QWidget *>(QStringLiteral("StringGridParhaat"));
-    const QPoint topLeft = list ? list->mapTo(&window_, QPoint(0, 0)) : QPoint(gameArea_.width(), 0);
+    const QWidget *covered = gameArea_.findChild<QWidget *>(overPlay_ ? QStringLiteral("PanelOikea") : QStringLiteral("StringGridParhaat"));
+    const QPoint topLeft = covered ? covered->mapTo(&window_, QPoint(0, 0)) : QPoint(gameArea_.width(), 0);
     return {topLeft, QPoint(window_.width() - 1, window_.height() - 1)};
 }
 

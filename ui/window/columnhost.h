@@ -86,4 +86,5 @@ private:
     bool open_ = false;
     bool detached_ = false;
     bool overlaid_ = false;
+    bool overPlay_ = false; // the panel shown plays as the game does
 };
