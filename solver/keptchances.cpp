@@ -2,6 +2,7 @@
 
 #include "keptchances.h"
 
+#include <algorithm>
 #include <cmath>
 #include <bit>
 #include <cstring>
@@ -19,7 +20,10 @@ KeptChances::KeptChances(const double *chances, int length)
     : bytes_(std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(length) * BytesEach + Slack)), length_(length)
 {
     for (int need = 0; need < length; ++need) {
-        const auto kept = static_cast<std::uint64_t>(std::llround(chances[need] * Whole));
+        // A sum's rounding may reach past certainty either way; past 1 the
+        // whole would not fit its six bytes and read back as never met.
+        const double chance = std::clamp(chances[need], 0.0, 1.0);
+        const auto kept = static_cast<std::uint64_t>(std::llround(chance * Whole));
         std::uint8_t *at = bytes_.get() + static_cast<std::ptrdiff_t>(need) * BytesEach;
         for (int byte = 0; byte < BytesEach; ++byte)
             at[byte] = static_cast<std::uint8_t>(kept >> (8 * byte));

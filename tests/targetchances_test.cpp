@@ -6,6 +6,7 @@
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
 #include "solver/keepspace.h"
+#include "solver/keptchances.h"
 #include "solver/position.h"
 #include "solver/targetanalysis.h"
 #include "solver/targetchances.h"
@@ -158,6 +159,21 @@ class TargetChancesTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A chance is kept within a share of 1/(2^48 - 1); one that a sum's
+    // rounding took past certainty, either way, is kept as certain or as
+    // never met.
+    void aChanceIsKeptWithinItsBounds()
+    {
+        constexpr double Share = 1.0 / static_cast<double>((std::uint64_t{1} << 48) - 1);
+        const std::array<double, 6> chances{1 + 2e-15, 1.0, 0.2227817, 1e-13, 0.0, -1e-15};
+        const optimal::KeptChances kept(chances.data(), static_cast<int>(chances.size()));
+        for (std::size_t need = 0; need < chances.size(); ++need)
+            QVERIFY2(std::abs(kept.at(static_cast<int>(need)) - std::clamp(chances[need], 0.0, 1.0)) <= Share / 2,
+                     qPrintable(QStringLiteral("need %1: %2").arg(need).arg(kept.at(static_cast<int>(need)), 0, 'g', 17)));
+        QCOMPARE(kept.at(0), 1.0);
+        QCOMPARE(kept.at(5), 0.0);
+    }
+
     // Sattuma alone, the bonus reached: 30 more than the bonus takes five
     // sixes, each of which three throws give with 1 − (5/6)³. Yatzy alone
     // needs five of a kind in three throws.
