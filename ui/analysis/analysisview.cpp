@@ -205,12 +205,12 @@ QString AnalysisView::showTarget(const TargetAlongGame *target, bool gameOver)
         }
         const double cost = std::max(decision->cost(), 0.0);
         decisions_->setFigure(row, ChanceColumn, choicedisplay::chance(decision->chosen), decision->chosen);
-        decisions_->setFigure(row, ChanceCostColumn, choicedisplay::chance(cost), cost);
+        decisions_->setFigure(row, ChanceCostColumn, choicedisplay::chancePoints(cost), cost);
         givenAway += cost;
         last = decision->chosen;
         chances.push_back(decision->chosen * 100);
         afterThrows.push_back(decision->best * 100);
-        descriptions.push_back(QStringLiteral("Päätös %1: mahdollisuus %2, hinta %3").arg(row).arg(choicedisplay::chance(decision->chosen), choicedisplay::chance(cost)));
+        descriptions.push_back(QStringLiteral("Päätös %1: mahdollisuus %2, hinta %3").arg(row).arg(choicedisplay::chance(decision->chosen), choicedisplay::chancePoints(cost)));
     }
     if (analysis.start) {
         std::vector<int> marked;
@@ -222,10 +222,10 @@ QString AnalysisView::showTarget(const TargetAlongGame *target, bool gameOver)
         return QStringLiteral("\nMahdollisuutta %1 lasketaan vielä.").arg(target->aim);
     const QString end = QStringLiteral("%1 %2").arg(gameOver ? QStringLiteral("lopussa") : QStringLiteral("nyt"), choicedisplay::chance(*last));
     if (!analysis.start)
-        return QStringLiteral("\nMahdollisuus %1: %2; lasketut päätökset menettivät siitä yhteensä %3, pelin alkua lasketaan vielä.")
-            .arg(target->aim, end, choicedisplay::chance(givenAway));
-    return QStringLiteral("\nMahdollisuus %1: alussa %2, %3; päätökset menettivät siitä yhteensä %4.")
-        .arg(target->aim, choicedisplay::chance(*analysis.start), end, choicedisplay::chance(givenAway));
+        return QStringLiteral("\nMahdollisuus %1: %2; lasketut päätökset menettivät siitä yhteensä %3 prosenttiyksikköä, pelin alkua lasketaan vielä.")
+            .arg(target->aim, end, choicedisplay::chancePointsFigure(givenAway));
+    return QStringLiteral("\nMahdollisuus %1: alussa %2, %3; päätökset menettivät siitä yhteensä %4 prosenttiyksikköä.")
+        .arg(target->aim, choicedisplay::chance(*analysis.start), end, choicedisplay::chancePointsFigure(givenAway));
 }
 
 // Row 0 is the game's start, before any decision; row n follows decision n.

@@ -67,7 +67,12 @@ void RankedChoices::showChoices(const optimal::Position &at, const std::vector<o
     const std::size_t bestTotal = bestForTotal(ranked);
     const double best = ranked[bestTotal].total;
     const std::size_t likeliestChoice = withChances ? likeliest(ranked, chances) : bestTotal;
-    const bool differ = withChances && chances[bestTotal] < chances[likeliestChoice];
+    // The likeliest choice and the best for the total are named apart only
+    // where their chances differ as the player reads them; every chance
+    // that reads as the likeliest's is in bold with it.
+    const QString likeliestShown = withChances ? choicedisplay::chance(chances[likeliestChoice]) : QString();
+    const bool differ = withChances && RankedChoices::tieStep(chances[likeliestChoice]) != RankedChoices::tieStep(chances[bestTotal]) &&
+                        choicedisplay::chance(chances[bestTotal]) != likeliestShown;
     for (int row = 0; row < rowCount(); ++row) {
         const auto place = static_cast<std::size_t>(row);
         const optimal::Option &option = ranked[place];
@@ -91,7 +96,7 @@ void RankedChoices::showChoices(const optimal::Position &at, const std::vector<o
         setBold(*this, item(row, TotalColumn), differ && place == bestTotal);
         if (withChances) {
             setFigure(row, ChanceColumn, choicedisplay::chance(chances[place]), chances[place]);
-            setBold(*this, item(row, ChanceColumn), differ && place == likeliestChoice);
+            setBold(*this, item(row, ChanceColumn), differ && choicedisplay::chance(chances[place]) == likeliestShown);
         }
         setFigure(row, SpreadColumn, choicedisplay::spread(option.choice.risk.standardDeviation));
         setFigure(row, BonusColumn, choicedisplay::chance(option.choice.risk.bonusChance));

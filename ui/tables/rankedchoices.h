@@ -3,8 +3,10 @@
 #pragma once
 
 #include "figuretable.h"
+#include "ui/texts/choicedisplay.h"
 #include "solver/advice.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -23,11 +25,17 @@ public:
 
     explicit RankedChoices(QWidget *parent = nullptr);
 
+    // A chance on the grid of its rounding, so that being as likely is an
+    // order.
+    static long long tieStep(double chance) { return std::llround(chance / choicedisplay::ChanceRounding); }
+
     // The order of the choices by the chance of the target: the likelier
     // first, of those as likely the one with the better expected total.
     static bool likelier(const optimal::Option &one, double oneChance, const optimal::Option &other, double otherChance)
     {
-        return oneChance != otherChance ? oneChance > otherChance : one.total > other.total;
+        const long long oneStep = tieStep(oneChance);
+        const long long otherStep = tieStep(otherChance);
+        return oneStep != otherStep ? oneStep > otherStep : one.total > other.total;
     }
 
     // A hold shows the dice to hold in the held colour, those held now kept

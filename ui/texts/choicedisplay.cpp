@@ -34,7 +34,25 @@ QString spread(double standardDeviation)
 
 QString chance(double probability)
 {
-    return QLocale(QLocale::Finnish, QLocale::Finland).toString(100 * probability, 'f', 1) + QStringLiteral("\u00a0%");
+    const QLocale finnish(QLocale::Finnish, QLocale::Finland);
+    const QString shown = finnish.toString(100 * probability, 'f', 1);
+    const bool certain = probability >= 1 - ChanceRounding;
+    const bool never = probability <= ChanceRounding;
+    if (!certain && shown == finnish.toString(100.0, 'f', 1))
+        return QStringLiteral("yli ") + finnish.toString(99.9, 'f', 1) + QStringLiteral("\u00a0%");
+    if (!never && shown == finnish.toString(0.0, 'f', 1))
+        return QStringLiteral("alle ") + finnish.toString(0.1, 'f', 1) + QStringLiteral("\u00a0%");
+    return shown + QStringLiteral("\u00a0%");
+}
+
+QString chancePointsFigure(double difference)
+{
+    return QLocale(QLocale::Finnish, QLocale::Finland).toString(100 * difference, 'f', 1);
+}
+
+QString chancePoints(double difference)
+{
+    return chancePointsFigure(difference) + QStringLiteral("\u00a0%-yks.");
 }
 
 QString shareBeaten(const optimal::TotalDistribution &totals, int total)

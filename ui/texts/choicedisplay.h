@@ -22,8 +22,18 @@ QString points(double value);
 QString signedPoints(double value);
 // The standard deviation of a final total, to one decimal: "38,5".
 QString spread(double standardDeviation);
-// A chance as a percentage, to one decimal: "89,8 %".
+// Chances this close are as likely, and one this close to certainty (or to
+// never) is certain (or never): what lies between is the rounding of the
+// sums they are worked out by.
+inline constexpr double ChanceRounding = 1e-12;
+// A chance as a percentage, to one decimal: "89,8 %"; one that is not
+// certain never reads as certain, nor one that is not impossible as never:
+// "yli 99,9 %", "alle 0,1 %".
 QString chance(double probability);
+// A difference of chances in percentage points, to one decimal: "1,2 %-yks."
+QString chancePoints(double difference);
+// The same figure alone, for a sentence that names the unit: "1,2".
+QString chancePointsFigure(double difference);
 // How many of the optimal player's games a total beats, in whole percents,
 // rounded down: "62 %", or "alle 1 %" for a share above none that rounds
 // down to none.
