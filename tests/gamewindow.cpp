@@ -6,7 +6,10 @@
 #include "platform/grid/stringgrid.h"
 #include "platform/image.h"
 #include "results/bestresultsfile.h"
+#include "ui/advisor/advisorwindow.h"
+#include "ui/practice/practicewindow.h"
 #include "ui/shared/colours.h"
+#include "ui/statistics/statisticswindow.h"
 #include "waylanddesktop.h"
 
 #include <QFile>
@@ -252,6 +255,15 @@ StringGrid *GameWindow::sheetGrid() const
 StringGrid *GameWindow::resultsGrid() const
 {
     return control<StringGrid>("StringGridParhaat");
+}
+
+QWidget *GameWindow::panel(Qt::Key key) const
+{
+    if (key == Qt::Key_F2)
+        return form_->findChild<AdvisorWindow *>();
+    if (key == Qt::Key_F3)
+        return form_->findChild<StatisticsWindow *>();
+    return form_->findChild<PracticeWindow *>();
 }
 
 void GameWindow::throwDice(std::initializer_list<int> faces)

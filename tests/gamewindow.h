@@ -76,6 +76,8 @@ public:
     QLabel *light(int light) const;
     StringGrid *sheetGrid() const;
     StringGrid *resultsGrid() const;
+    // The panel that the key opens (F2, F3, F4), once it has been made.
+    QWidget *panel(Qt::Key key) const;
 
     // Clicks the throw button with the mouse, rolling the given faces.
     void throwDice(std::initializer_list<int> faces = {});

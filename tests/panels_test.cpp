@@ -36,22 +36,13 @@
 
 namespace {
 
-QWidget *panel(GameWindow &game, Qt::Key key)
-{
-    if (key == Qt::Key_F2)
-        return game.form().findChild<AdvisorWindow *>();
-    if (key == Qt::Key_F3)
-        return game.form().findChild<StatisticsWindow *>();
-    return game.form().findChild<PracticeWindow *>();
-}
-
 // Presses the panel's key in the game's window and waits for the window
 // manager to show the window at its size with the column.
 QWidget *open(GameWindow &game, Qt::Key key)
 {
     QApplication::setActiveWindow(&game.form());
     QTest::keyClick(&game.form(), key);
-    QWidget *shown = panel(game, key);
+    QWidget *shown = game.panel(key);
     if (!shown || !QTest::qWaitFor([shown] { return shown->isVisible(); }))
         return nullptr;
     QTest::qWait(200);
@@ -219,7 +210,7 @@ private slots:
                 game.throwDice({1, 2, 3, 4, 6});
             QVERIFY(open(game, Qt::Key(key)));
         }
-        QWidget *shown = panel(game, Qt::Key(key));
+        QWidget *shown = game.panel(Qt::Key(key));
         if (key == Qt::Key_F2) {
             QTRY_VERIFY_WITH_TIMEOUT(static_cast<AdvisorWindow *>(shown)->tableReady(), 60000);
             const char *table = gameOver ? "TaulukkoPaatokset" : "TaulukkoValinnat";

@@ -50,15 +50,6 @@ double alike(const QImage &one, const QImage &other)
     return static_cast<double>(same) / (static_cast<double>(first.width()) * first.height());
 }
 
-QWidget *panel(GameWindow &game, Qt::Key key)
-{
-    if (key == Qt::Key_F2)
-        return game.form().findChild<AdvisorWindow *>();
-    if (key == Qt::Key_F3)
-        return game.form().findChild<StatisticsWindow *>();
-    return game.form().findChild<PracticeWindow *>();
-}
-
 // Sends the panel's key as a player presses it, and waits for sway to show
 // the window at its size with the panel beside the game.
 std::optional<waylanddesktop::Toplevel> openPanel(GameWindow &game, Qt::Key key)
@@ -66,7 +57,7 @@ std::optional<waylanddesktop::Toplevel> openPanel(GameWindow &game, Qt::Key key)
     if (!waylanddesktop::sendKey(key))
         return std::nullopt;
     QWidget *shown = nullptr;
-    if (!QTest::qWaitFor([&] { return (shown = panel(game, key)) && shown->isVisible(); }))
+    if (!QTest::qWaitFor([&] { return (shown = game.panel(key)) && shown->isVisible(); }))
         return std::nullopt;
     std::optional<waylanddesktop::Toplevel> window;
     const bool whole = QTest::qWaitFor([&] {
@@ -145,7 +136,7 @@ private slots:
         game.throwDice({1, 2, 3, 4, 6});
         const std::optional<waylanddesktop::Toplevel> window = openPanel(game, Qt::Key(key));
         QVERIFY2(window, "The panel did not open beside the game.");
-        QWidget *opened = panel(game, Qt::Key(key));
+        QWidget *opened = game.panel(Qt::Key(key));
         QCOMPARE(opened->window(), &game.form());
         QVERIFY(game.form().width() > game.form().gameArea().width());
         const QRect area(game.form().gameArea().mapTo(&game.form(), QPoint(0, 0)), game.form().gameArea().size());

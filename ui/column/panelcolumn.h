@@ -38,8 +38,6 @@ public:
 
     // The panel's widget, made now when it has not been.
     QWidget &page(play::Panel panel);
-    // The panel's widget when it has been made, or none.
-    QWidget *madePage(play::Panel panel) const;
     // Shows what the program's panels say.
     void draw();
     // The keyboard goes to the panel shown: its first control that takes
@@ -66,6 +64,8 @@ protected:
 
 private:
     const Page &pageOf(play::Panel panel) const;
+    // The panel's widget when it has been made, or none.
+    QWidget *madePage(play::Panel panel) const;
 
     play::Panels &panels_;
     std::vector<Page> pages_;

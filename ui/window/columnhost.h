@@ -43,7 +43,6 @@ public:
     QRect ownPlace() const;
     void keep(QSize size, const QRect &ownPlace);
 
-    bool open() const { return open_; }
     // Whether the column stands in the game's window.
     bool attached() const { return open_ && !detached_; }
     // The column's own window, once made.
