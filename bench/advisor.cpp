@@ -53,6 +53,9 @@
 #include "solver/solvertable.h"
 #include "solver/targetchances.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -330,7 +333,7 @@ long peakBytes()
 // as when the game is closed while the target's chances are worked out.
 double targetStopMilliseconds(unsigned threads, double after)
 {
-    optimal::TargetChances chances(threads);
+    optimal::TargetChances chances(threads, optimal::TargetChances::Form::Compact);
     std::stop_source stop;
     Clock::time_point asked;
     std::thread stopper([&] {
@@ -375,16 +378,28 @@ int targetTable()
     }
     const std::chrono::duration<double> seconds = Clock::now() - start;
     start = Clock::now();
-    optimal::TargetChances chances(threads);
+    optimal::TargetChances chances(threads, optimal::TargetChances::Form::Compact);
     chances.reach(0, 0);
     const std::chrono::duration<double> targetSeconds = Clock::now() - start;
+    const long peak = peakBytes();
+    const QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("target-chances"));
+    chances.writeFile(file);
+    start = Clock::now();
+    optimal::TargetChances read(threads, optimal::TargetChances::Form::Compact);
+    const bool wasRead = read.readFile(file);
+    const double startChance = read.atTurnStart(0, 0, 287);
+    const std::chrono::duration<double> loadSeconds = Clock::now() - start;
     std::printf("seconds %.3f\n", seconds.count());
     std::printf("threads %u\n", threads);
     std::printf("target-seconds %.3f\n", targetSeconds.count());
     std::printf("target-ratio %.1f\n", targetSeconds.count() / seconds.count());
     std::printf("target-bytes %zu\n", chances.bytes());
-    std::printf("target-peak-bytes %ld\n", peakBytes());
+    std::printf("target-peak-bytes %ld\n", peak);
+    std::printf("target-file-bytes %lld\n", static_cast<long long>(QFileInfo(file).size()));
+    std::printf("target-load-seconds %.3f\n", wasRead ? loadSeconds.count() : -1.0);
     std::printf("target-start-287 %.10f\n", chances.atTurnStart(0, 0, 287));
+    std::printf("target-start-287-read %.10f\n", startChance);
     std::printf("target-query-us %.1f\n", targetQueryMicroseconds(chances));
     std::printf("target-stop-ms %.1f\n", targetStopMilliseconds(threads, targetSeconds.count() / 2));
     return 0;

@@ -2,9 +2,12 @@
 
 #include "targettable.h"
 
+#include "files/userfolders.h"
+
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace optimal {
 
@@ -12,7 +15,14 @@ namespace {
 constexpr TargetChances::Filled First = 0;
 } // namespace
 
-TargetTable::TargetTable(QObject *parent) : QObject(parent), chances_(std::make_unique<TargetChances>(static_cast<unsigned>(QThread::idealThreadCount())))
+QString TargetTable::defaultFile()
+{
+    return files::userCacheFolder() + QStringLiteral("/silmuri/target-chances");
+}
+
+TargetTable::TargetTable(QString file, QObject *parent)
+    : QObject(parent), file_(std::move(file)),
+      chances_(std::make_unique<TargetChances>(static_cast<unsigned>(QThread::idealThreadCount()), TargetChances::Form::Compact))
 {
 }
 
@@ -57,51 +67,51 @@ std::optional<TargetTable::State> TargetTable::nextRound(std::stop_token &stop, 
     return next;
 }
 
-// In the worker thread. The work of each round is a part of the whole
-// table's, which its first round tells; a round stopped for a state asked
-// for leaves what it finished known.
-class TargetTable::Told {
-public:
-    explicit Told(TargetTable &table) : table_(table) {}
+// In the worker thread: the share of the whole table known, as it grows,
+// short of the whole until it is complete.
+void TargetTable::tellProgress()
+{
+    const int percent = std::min(99, static_cast<int>(std::floor(chances_->shareKnown() * 100)));
+    if (percent <= percent_)
+        return;
+    percent_ = percent;
+    QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
+}
 
-    TargetChances::Progress round(bool whole)
-    {
-        before_ += roundDone_;
-        roundDone_ = 0.0;
-        return [this, whole](double done, double all) {
-            if (whole && !wholeWork_)
-                wholeWork_ = before_ + all;
-            roundDone_ = done;
-            tell();
-        };
-    }
+void TargetTable::tellWorking(bool working)
+{
+    QMetaObject::invokeMethod(this, [this, working] {
+        working_ = working;
+        emit progress(std::max(percent_, 0));
+    }, Qt::QueuedConnection);
+}
 
-private:
-    // Short of the whole until it is complete: the last states of a round
-    // may end after its last word.
-    void tell()
-    {
-        if (!wholeWork_)
-            return;
-        const int percent = std::min(99, static_cast<int>((before_ + roundDone_) / *wholeWork_ * 100));
-        if (percent <= percent_)
-            return;
-        percent_ = percent;
-        QMetaObject::invokeMethod(&table_, [table = &table_, percent] { emit table->progress(percent); }, Qt::QueuedConnection);
-    }
-
-    TargetTable &table_;
-    double before_ = 0.0;    // the work the rounds before finished
-    double roundDone_ = 0.0; // and this one
-    std::optional<double> wholeWork_;
-    int percent_ = 0;
-};
-
-// In the worker thread: the states asked for, one after another, and the
-// whole table between them, until it is complete or the table closes.
+// In the worker thread: what the file keeps first, then the rounds of work;
+// and at the end whatever was worked out is kept, by whole layers. A file
+// that cannot be read or written only means more work.
 void TargetTable::work()
 {
-    Told told(*this);
+    const std::uint32_t keptBefore = chances_->readFile(file_) ? chances_->statesKnownWhole() : 0;
+    if (chances_->complete()) {
+        QMetaObject::invokeMethod(this, [this] {
+            complete_ = true;
+            emit ready();
+        }, Qt::QueuedConnection);
+        return;
+    }
+    workOnRounds();
+    if (chances_->statesKnownWhole() > keptBefore)
+        chances_->writeFile(file_);
+}
+
+// The states asked for, one after another, and the whole table between
+// them, until it is complete or the table closes.
+void TargetTable::workOnRounds()
+{
+    percent_ = -1;
+    tellProgress();
+    tellWorking(true);
+    const auto told = [this](double, double) { tellProgress(); };
     for (;;) {
         std::stop_token stop;
         bool closing = false;
@@ -109,11 +119,12 @@ void TargetTable::work()
         if (closing)
             return;
         if (position) {
-            if (chances_->reach(position->first, position->second, stop, told.round(false)))
+            if (chances_->reach(position->first, position->second, stop, told))
                 QMetaObject::invokeMethod(this, [this] { emit positionReady(); }, Qt::QueuedConnection);
-        } else if (chances_->reach(First, 0, stop, told.round(true))) {
+        } else if (chances_->reach(First, 0, stop, told)) {
             QMetaObject::invokeMethod(this, [this] {
                 complete_ = true;
+                working_ = false;
                 emit ready();
             }, Qt::QueuedConnection);
             return;

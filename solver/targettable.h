@@ -5,6 +5,7 @@
 #include "targetchances.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 #include <mutex>
@@ -16,31 +17,40 @@ class QThread;
 
 namespace optimal {
 
-// The chances of a target, worked out in the background only once asked
-// for: first from the position where they were asked, which takes little
-// where few categories are open, then the whole game's table from the first
-// throw, which serves every later position and game. A position asked for
-// while the whole table is under way goes first: the whole table gives way
-// within a state and goes on afterwards. Its threads work at idle priority,
-// so the window and the rest of the machine go first; a stop at the close
-// ends them within a state. Meanwhile every state worked out can be asked
-// about.
+// The chances of a target, in the compact form, worked out in the
+// background only once asked for: first read from their file, as far as it
+// keeps them; then from the position where they were asked, which takes
+// little where few categories are open; then the whole game's table from
+// the first throw, which serves every later position and game. A position
+// asked for while the whole table is under way goes first: the whole table
+// gives way within a state and goes on afterwards. The whole table is kept
+// in the file once known, and at the close the layers known whole, so that
+// no work is lost. Its threads work at the lowest priority of the normal
+// ones, so the window and the rest of the machine go first; a stop at the
+// close ends them within a state. Meanwhile every state worked out can be
+// asked about.
 class TargetTable : public QObject {
     Q_OBJECT
 
 public:
-    explicit TargetTable(QObject *parent = nullptr);
-    // Stops the work and waits for it.
+    // silmuri/target-chances in $XDG_CACHE_HOME, or in ~/.cache.
+    static QString defaultFile();
+
+    explicit TargetTable(QString file = defaultFile(), QObject *parent = nullptr);
+    // Stops the work, keeps what is known whole in the file, and waits.
     ~TargetTable() override;
 
     // Asks for the state's chances; the first request starts the work.
     void request(TargetChances::Filled filled, int upperPoints);
     // Whether the whole game's table is ready.
     bool complete() const { return complete_; }
+    // Whether states are being worked out now, not read or waited for.
+    bool working() const { return working_; }
     const TargetChances &chances() const { return *chances_; }
 
 signals:
-    // The whole table's share done, 0 to 100; the states known grow with it.
+    // The whole table's share known, 0 to 99, told as the work goes on,
+    // from its first state: the states known grow with it.
     void progress(int percent);
     // A state asked for, other than the first, is known.
     void positionReady();
@@ -50,15 +60,18 @@ signals:
 private:
     using State = std::pair<TargetChances::Filled, int>;
     void work();
+    void workOnRounds();
     // The next state asked for, if any, and the stop of the work on it.
     std::optional<State> nextRound(std::stop_token &stop, bool &closing);
-    // The whole table's share done, told as it grows: the work of every
-    // round counts, once the whole table's work is known.
-    class Told;
+    void tellProgress();
+    void tellWorking(bool working);
 
+    QString file_;
     std::unique_ptr<TargetChances> chances_;
     QThread *worker_ = nullptr;
     bool complete_ = false;
+    bool working_ = false;
+    int percent_ = -1; // told last, in the worker
     std::mutex mutex_; // guards the three below, shared with the worker
     std::optional<State> wanted_;
     std::stop_source round_; // the work under way

@@ -6,7 +6,7 @@
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
 #include "solver/keepspace.h"
-#include "solver/keptchances.h"
+#include "solver/chancebands.h"
 #include "solver/position.h"
 #include "solver/targetanalysis.h"
 #include "solver/targetchances.h"
@@ -159,19 +159,36 @@ class TargetChancesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A chance is kept within a share of 1/(2^48 - 1); one that a sum's
-    // rounding took past certainty, either way, is kept as certain or as
-    // never met.
+    // A chance is kept within half a share of the whole, clamped to
+    // certainty and to never; one met for sure or never met is kept as such,
+    // and one that is neither never reads as either, however near it is.
+    void aChanceIsKeptWithinItsBounds_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<double>("bound");
+        QTest::addRow("exact") << int(optimal::ChanceBands::Form::Exact) << 0.0;
+        QTest::addRow("compact") << int(optimal::ChanceBands::Form::Compact) << 0.5 / optimal::ChanceBands::Whole;
+    }
+
     void aChanceIsKeptWithinItsBounds()
     {
-        constexpr double Share = 1.0 / static_cast<double>((std::uint64_t{1} << 48) - 1);
-        const std::array<double, 6> chances{1 + 2e-15, 1.0, 0.2227817, 1e-13, 0.0, -1e-15};
-        const optimal::KeptChances kept(chances.data(), static_cast<int>(chances.size()));
-        for (std::size_t need = 0; need < chances.size(); ++need)
-            QVERIFY2(std::abs(kept.at(static_cast<int>(need)) - std::clamp(chances[need], 0.0, 1.0)) <= Share / 2,
-                     qPrintable(QStringLiteral("need %1: %2").arg(need).arg(kept.at(static_cast<int>(need)), 0, 'g', 17)));
-        QCOMPARE(kept.at(0), 1.0);
-        QCOMPARE(kept.at(5), 0.0);
+        QFETCH(int, form);
+        QFETCH(double, bound);
+        optimal::ChanceBands bands(static_cast<optimal::ChanceBands::Form>(form));
+        optimal::ChanceBands::Room room(bands);
+        const std::array<double, 9> chances{1 + 2e-15, 1.0, 1 - 1e-9, 0.75, 0.2227817, 1e-4, 1e-9, 0.0, -1e-15};
+        const optimal::ChanceBand band = bands.keep(chances.data(), static_cast<int>(chances.size()), room);
+        for (std::size_t need = 0; need < chances.size(); ++need) {
+            const double kept = bands.at(band, static_cast<int>(need));
+            const double chance = std::clamp(chances[need], 0.0, 1.0);
+            QVERIFY2(std::abs(kept - chance) <= bound, qPrintable(QStringLiteral("need %1: %2").arg(need).arg(kept, 0, 'g', 17)));
+            QCOMPARE(kept == 1.0, chance == 1.0);
+            QCOMPARE(kept == 0.0, chance == 0.0);
+        }
+        std::array<double, chances.size() + 2> copied{};
+        bands.copyTo(band, copied.data(), static_cast<int>(copied.size()));
+        for (std::size_t need = 0; need < copied.size(); ++need)
+            QCOMPARE(copied[need], bands.at(band, static_cast<int>(need)));
     }
 
     // Sattuma alone, the bonus reached: 30 more than the bonus takes five
