@@ -41,6 +41,8 @@ public:
     const optimal::TargetTable *table() const { return table_.get(); }
     // How far the whole table has come, 0 to 100.
     int percent() const { return percent_; }
+    // Whether the table's states are being worked out now.
+    bool working() const { return table_ && table_->working(); }
     // Whether the chance is told and the table knows the position.
     bool knows(const optimal::Position &at) const;
     // The chance of the target from the position at the start of its turn,

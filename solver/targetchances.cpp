@@ -32,8 +32,8 @@ double workOfNeeds(int needs)
 
 } // namespace
 
-TargetChances::TargetChances(unsigned threads, Form form)
-    : space_(KeepSpace::instance()), states_(rules_), threads_(std::max(1u, threads)), bands_(form), band_(states_.count()),
+TargetChances::TargetChances(unsigned threads, Form form, From from)
+    : space_(KeepSpace::instance()), from_(from), states_(rules_, from.filled, from.upperPoints), threads_(std::max(1u, threads)), bands_(form), band_(states_.count()),
       known_(std::make_unique<std::atomic<bool>[]>(states_.count())), planned_(states_.count())
 {
     rooms_.reserve(threads_);
@@ -128,15 +128,17 @@ bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token 
                 toVisit.push_back(placeOf(Rules::with(state, category), rules_.upperAfter(points, category, score)));
         }
     }
-    double done = 0.0;
+    std::atomic<double> done = 0.0;
     const auto tell = [&](double work) {
         done += work;
-        if (progress)
-            progress(done, toDo);
+        return done.load();
     };
     try {
         for (auto layer = layers.rbegin(); layer != layers.rend() && !stop.stop_requested(); ++layer)
-            workOutLayer(*layer, stop, tell);
+            workOutLayer(*layer, stop, tell, [&](double work) {
+                if (progress)
+                    progress(work, toDo);
+            });
     } catch (...) {
         for (const auto &layer : layers) {
             for (const std::uint32_t place : layer)
@@ -152,10 +154,12 @@ bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token 
 }
 
 // The layer's states shared among the threads, which take the next one in
-// turn; the first thread tells the work done. What a thread throws ends the
+// turn and count their work done; the first thread tells it, and the layer
+// ends with the work of all. What a thread throws ends the
 // layer's work on every thread and is thrown again here; a thread that
 // cannot be started leaves the work to those that could.
-void TargetChances::workOutLayer(const std::vector<std::uint32_t> &layer, const std::stop_token &stop, const std::function<void(double)> &done)
+void TargetChances::workOutLayer(const std::vector<std::uint32_t> &layer, const std::stop_token &stop, const std::function<double(double)> &done,
+                                 const std::function<void(double)> &tell)
 {
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> failed = false;
@@ -164,21 +168,18 @@ void TargetChances::workOutLayer(const std::vector<std::uint32_t> &layer, const 
     const auto work = [&](unsigned thread, bool tells) {
         try {
             const auto keepGoing = [&] { return !stop.stop_requested() && !failed.load(std::memory_order_relaxed); };
-            if (bands_.form() == Form::Compact) {
-                Turn<float> turn;
+            const auto workWith = [&](auto turn) {
                 for (std::size_t at = next++; at < layer.size() && keepGoing(); at = next++) {
                     workOutState(layer[at], turn, rooms_[thread]);
+                    const double all = done(workOfNeeds(static_cast<int>(turn.start.size())));
                     if (tells)
-                        done(workOfNeeds(static_cast<int>(turn.start.size())));
+                        tell(all);
                 }
-            } else {
-                Turn<double> turn;
-                for (std::size_t at = next++; at < layer.size() && keepGoing(); at = next++) {
-                    workOutState(layer[at], turn, rooms_[thread]);
-                    if (tells)
-                        done(workOfNeeds(static_cast<int>(turn.start.size())));
-                }
-            }
+            };
+            if (bands_.form() == Form::Compact)
+                workWith(Turn<float>{});
+            else
+                workWith(Turn<double>{});
         } catch (...) {
             const std::lock_guard lock(thrownMutex);
             if (!thrown)
@@ -199,6 +200,7 @@ void TargetChances::workOutLayer(const std::vector<std::uint32_t> &layer, const 
     }
     if (thrown)
         std::rethrow_exception(thrown);
+    tell(done(0.0));
 }
 
 // The state's chances at the start of its turn, a tile of needs at a time,

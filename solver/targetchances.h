@@ -24,6 +24,13 @@ class QFile;
 
 namespace optimal {
 
+// The state from which the states of a table of a target's chances are
+// reached: the game's start unless another is given.
+struct TargetFrom {
+    Solver::Filled filled = 0;
+    int upperPoints = 0;
+};
+
 // The chance of reaching a target: that the points still to come (the bonus
 // at the end included, whether reached already or still to come) reach at
 // least a need, when every decision aims at that need rather than at the
@@ -52,7 +59,10 @@ public:
     // The work done of all the work a call has to do, in the same units.
     using Progress = std::function<void(double done, double all)>;
 
-    explicit TargetChances(unsigned threads = 1, Form form = Form::Exact);
+    // The states are those a game reaches from its start, or from another
+    // state given.
+    using From = TargetFrom;
+    explicit TargetChances(unsigned threads = 1, Form form = Form::Exact, From from = {});
     ~TargetChances();
     TargetChances(const TargetChances &) = delete;
     TargetChances &operator=(const TargetChances &) = delete;
@@ -65,6 +75,7 @@ public:
     bool reach(Filled filled, int upperPoints, const std::stop_token &stop = {}, const Progress &progress = {});
     // Whether the state has been worked out, and so every state it reaches.
     bool known(Filled filled, int upperPoints) const;
+    const From &from() const { return from_; }
     // Whether every state of the game is known.
     bool complete() const;
     // The share of the whole game's work known, 0 to 1.
@@ -108,7 +119,8 @@ private:
     double chanceAt(Filled filled, int upper, int need) const;
     std::uint32_t placeOf(Filled filled, int upper) const;
     double workOf(Filled filled, int upper) const;
-    void workOutLayer(const std::vector<std::uint32_t> &layer, const std::stop_token &stop, const std::function<void(double)> &done);
+    void workOutLayer(const std::vector<std::uint32_t> &layer, const std::stop_token &stop, const std::function<double(double)> &done,
+                      const std::function<void(double)> &tell);
     template <typename Number>
     void workOutState(std::uint32_t place, Turn<Number> &turn, ChanceBands::Room &room);
     // The states the turn's records lead to, for as many needs.
@@ -117,6 +129,7 @@ private:
     void markKnown(std::uint32_t place);
 
     const KeepSpace &space_;
+    From from_;
     TargetRules rules_;
     TargetStates states_;
     unsigned threads_;

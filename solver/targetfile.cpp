@@ -32,7 +32,7 @@ struct Header {
     std::uint32_t states; // kept, of all
     std::uint64_t rules;
     std::uint32_t allStates;
-    std::uint32_t padding;
+    std::uint32_t from; // the state they are reached from: the categories filled, then the upper points in 8 bits
     std::uint64_t shares;
 };
 
@@ -95,6 +95,11 @@ private:
     bool ok_ = true;
 };
 
+std::uint32_t fromWord(const TargetChances::From &from)
+{
+    return static_cast<std::uint32_t>(from.filled) << 8 | static_cast<std::uint32_t>(from.upperPoints & 0xff);
+}
+
 // The layers whole: no file keeps more than the game's table, which is a
 // few hundred megabytes.
 constexpr qint64 LargestFile = qint64{1} << 30;
@@ -130,7 +135,7 @@ bool TargetChances::writeFile(const QString &path) const
     if (!file.open(QIODevice::WriteOnly))
         return false;
     BlockWriter writer(file);
-    const Header header{Magic, Format, kept, rules_.version(), states_.count(), 0, shares};
+    const Header header{Magic, Format, kept, rules_.version(), states_.count(), fromWord(from_), shares};
     writer.write(&header, 1);
     std::uint32_t offset = 0;
     for (std::uint32_t place = 0; place < kept; ++place) {
@@ -165,7 +170,7 @@ bool TargetChances::readFile(const QString &path)
     Header header{};
     std::memcpy(&header, bytes, sizeof header);
     if (header.magic != Magic || header.format != Format || header.rules != rules_.version() || header.allStates != states_.count()
-        || header.states > states_.count())
+        || header.from != fromWord(from_) || header.states > states_.count())
         return false;
     const auto kept = static_cast<qint64>(header.states);
     const qint64 sharesStart = qint64(sizeof(Header)) + kept * qint64(sizeof(KeptBand));

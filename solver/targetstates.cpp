@@ -37,9 +37,10 @@ UpperPoints asTheyMatter(const TargetRules &rules, TargetRules::Filled filled, U
 
 // Each set of categories filled is reached from those with one fewer, so
 // going up through the sets by their number meets each after all of those.
-TargetStates::TargetStates(const TargetRules &rules) : reached_(std::size_t{TargetRules::AllFilled} + 1), first_(reached_.size())
+TargetStates::TargetStates(const TargetRules &rules, Filled fromFilled, int fromUpper)
+    : reached_(std::size_t{TargetRules::AllFilled} + 1), first_(reached_.size())
 {
-    reached_[0] = 1;
+    reached_[fromFilled & TargetRules::AllFilled] = UpperPoints{1} << rules.upperThatMatters(fromFilled, fromUpper);
     for (Filled filled = 0; filled < TargetRules::AllFilled; ++filled) {
         const UpperPoints points = reached_[filled];
         if (points == 0)

@@ -12,7 +12,8 @@
 
 namespace optimal {
 
-// Every state between turns that a game can reach from its start, the
+// Every state between turns that a game can reach from a state, its start
+// unless another is given (to keep a test's table small), the
 // upper points as far as they matter, each at a place of its own: the layers
 // of as many categories filled one after another, the fullest first, so that
 // every layer's states follow those they lead to; within a layer by the
@@ -22,7 +23,7 @@ public:
     using Filled = TargetRules::Filled;
     static constexpr int Layers = game::CategoryCount + 1;
 
-    explicit TargetStates(const TargetRules &rules);
+    explicit TargetStates(const TargetRules &rules, Filled fromFilled = 0, int fromUpper = 0);
 
     std::uint32_t count() const { return count_; }
     // The place of the state; none for one no game reaches.

@@ -11,18 +11,14 @@
 
 namespace optimal {
 
-namespace {
-constexpr TargetChances::Filled First = 0;
-} // namespace
-
 QString TargetTable::defaultFile()
 {
     return files::userCacheFolder() + QStringLiteral("/silmuri/target-chances");
 }
 
-TargetTable::TargetTable(QString file, QObject *parent)
+TargetTable::TargetTable(QString file, TargetChances::From whole, QObject *parent)
     : QObject(parent), file_(std::move(file)),
-      chances_(std::make_unique<TargetChances>(static_cast<unsigned>(QThread::idealThreadCount()), TargetChances::Form::Compact))
+      chances_(std::make_unique<TargetChances>(static_cast<unsigned>(QThread::idealThreadCount()), TargetChances::Form::Compact, whole))
 {
 }
 
@@ -42,7 +38,7 @@ void TargetTable::request(TargetChances::Filled filled, int upperPoints)
 {
     if (complete_ || chances_->known(filled, upperPoints))
         return;
-    if (filled != First || upperPoints != 0) {
+    if (filled != chances_->from().filled || upperPoints != chances_->from().upperPoints) {
         const std::lock_guard lock(mutex_);
         wanted_ = State{filled, upperPoints};
         if (wholeUnderWay_)
@@ -78,11 +74,13 @@ void TargetTable::tellProgress()
     QMetaObject::invokeMethod(this, [this, percent] { emit progress(percent); }, Qt::QueuedConnection);
 }
 
-void TargetTable::tellWorking(bool working)
+// In the worker thread, as the work on states begins.
+void TargetTable::tellWorking()
 {
-    QMetaObject::invokeMethod(this, [this, working] {
-        working_ = working;
-        emit progress(std::max(percent_, 0));
+    const int percent = std::max(percent_, 0);
+    QMetaObject::invokeMethod(this, [this, percent] {
+        working_ = true;
+        emit progress(percent);
     }, Qt::QueuedConnection);
 }
 
@@ -108,9 +106,8 @@ void TargetTable::work()
 // them, until it is complete or the table closes.
 void TargetTable::workOnRounds()
 {
-    percent_ = -1;
     tellProgress();
-    tellWorking(true);
+    tellWorking();
     const auto told = [this](double, double) { tellProgress(); };
     for (;;) {
         std::stop_token stop;
@@ -121,7 +118,7 @@ void TargetTable::workOnRounds()
         if (position) {
             if (chances_->reach(position->first, position->second, stop, told))
                 QMetaObject::invokeMethod(this, [this] { emit positionReady(); }, Qt::QueuedConnection);
-        } else if (chances_->reach(First, 0, stop, told)) {
+        } else if (chances_->reach(chances_->from().filled, chances_->from().upperPoints, stop, told)) {
             QMetaObject::invokeMethod(this, [this] {
                 complete_ = true;
                 working_ = false;

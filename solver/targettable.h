@@ -36,7 +36,9 @@ public:
     // silmuri/target-chances in $XDG_CACHE_HOME, or in ~/.cache.
     static QString defaultFile();
 
-    explicit TargetTable(QString file = defaultFile(), QObject *parent = nullptr);
+    // The whole table is the game's from its start, unless it is from
+    // another state.
+    explicit TargetTable(QString file = defaultFile(), TargetChances::From whole = {}, QObject *parent = nullptr);
     // Stops the work, keeps what is known whole in the file, and waits.
     ~TargetTable() override;
 
@@ -64,7 +66,7 @@ private:
     // The next state asked for, if any, and the stop of the work on it.
     std::optional<State> nextRound(std::stop_token &stop, bool &closing);
     void tellProgress();
-    void tellWorking(bool working);
+    void tellWorking();
 
     QString file_;
     std::unique_ptr<TargetChances> chances_;

@@ -5,8 +5,8 @@
 
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
-#include "solver/keepspace.h"
 #include "solver/chancebands.h"
+#include "solver/keepspace.h"
 #include "solver/position.h"
 #include "solver/targetanalysis.h"
 #include "solver/targetchances.h"
@@ -15,6 +15,7 @@
 #include "testtables.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -342,7 +343,8 @@ private slots:
     // the whole table gives way, and its progress goes on from where it was.
     void aPositionAskedForGoesBeforeTheWholeTable()
     {
-        optimal::TargetTable table;
+        const QTemporaryDir cache;
+        optimal::TargetTable table(cache.filePath(QStringLiteral("target-chances")));
         QSignalSpy progress(&table, &optimal::TargetTable::progress);
         QSignalSpy positionReady(&table, &optimal::TargetTable::positionReady);
         table.request(0, 0);

@@ -95,10 +95,7 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
         follow();
     });
     showAim();
-    connect(targetOn_, &QCheckBox::toggled, this, [this](bool on) {
-        targetTurnedOn_ = targetTurnedOn_ || on;
-        target_.setOn(on);
-    });
+    connect(targetOn_, &QCheckBox::toggled, &target_, &play::TargetAdvice::setOn);
     connect(aimKind_, &QComboBox::activated, this, &AdvisorWindow::aimChosen);
     connect(aimNumber_, &QSpinBox::valueChanged, this, &AdvisorWindow::aimChosen);
     connect(&target_, &play::TargetAdvice::changed, this, [this] {
@@ -196,13 +193,14 @@ void AdvisorWindow::follow()
 // program's rule: the first in a game waits for the player's yes, and an
 // advisor out of view ranks no choices and asks nothing. The target's
 // chances are asked for once the target is on and the game has begun in
-// this run, not at the start.
+// while the advisor is in view: the table kept from an earlier run is read
+// in a moment, and the rest of it worked out in the background.
 void AdvisorWindow::followLiveAdvice()
 {
     const optimal::Solver *solver = table_.solver();
     const game::Game &game = session_.game();
     const optimal::Position at = optimal::Position::after(game.record());
-    if (rule_.advisorInView() && (targetTurnedOn_ || at.filled != 0 || at.throwsMade > 0))
+    if (rule_.advisorInView())
         target_.follow(at);
     targetKnewLive_ = target_.knows(at);
     using Now = play::AdviceRule::Now;

@@ -69,7 +69,6 @@ private:
     const play::AdviceRule &rule_;
     bool wasOver_ = false;
     bool asking_ = false;
-    bool targetTurnedOn_ = false; // by the player in this run
     bool targetKnewLive_ = false; // the position of the live advice drawn last
     TargetAlong targetAlong_;
     QString notOffered_;

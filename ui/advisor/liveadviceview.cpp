@@ -108,7 +108,8 @@ void rankByChance(std::vector<optimal::Option> &ranked, std::vector<double> &cha
 } // namespace
 
 // The chance with the best play for the target from here; until the table
-// knows the position, how far it has come.
+// knows the position, how far its work has come, and nothing of the work
+// while the table kept is read.
 void LiveAdviceView::showChance(const play::TargetAdvice &target, std::optional<double> chance)
 {
     chance_->setVisible(target.on());
@@ -116,6 +117,8 @@ void LiveAdviceView::showChance(const play::TargetAdvice &target, std::optional<
         return;
     if (chance)
         chance_->setText(QStringLiteral("Mahdollisuus %1: %2").arg(aimWords(target), choicedisplay::chance(*chance)));
+    else if (!target.working())
+        chance_->setText(QStringLiteral("Mahdollisuus %1 näkyy hetken kuluttua.").arg(aimWords(target)));
     else
         chance_->setText(QStringLiteral("Mahdollisuutta %1 lasketaan taustalla: %2 % laskettu. Se näkyy, kun tämä tilanne on laskettu.")
                              .arg(aimWords(target))
