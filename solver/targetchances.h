@@ -58,6 +58,9 @@ public:
     using Form = ChanceBands::Form;
     // The work done of all the work a call has to do, in the same units.
     using Progress = std::function<void(double done, double all)>;
+    // How far a compact chance may be from the exact one: the floats' sums
+    // and the 16 bits each state keeps, through every turn to come.
+    static constexpr double CompactBound = 2e-5;
 
     // The states are those a game reaches from its start, or from another
     // state given.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 // The turn's sums and maxima over whole tiles take nearly all the time:
 // where the processor has wider vectors, they are used.
@@ -30,6 +31,17 @@ template <typename Number>
 {
     return other > one ? other : one;
 }
+
+template <typename Number>
+[[gnu::always_inline]] inline Number smaller(Number one, Number other)
+{
+    return other < one ? other : one;
+}
+
+// A mean of chances not all certain is not certain, whatever its sum's
+// rounding: at most the number just below one.
+template <typename Number>
+constexpr Number OneBelow = Number(1) - std::numeric_limits<Number>::epsilon() / 2;
 
 // Rows go through six at a time, the last six filled up with the last row.
 template <typename Number>
@@ -80,8 +92,11 @@ template <typename Number>
     const Number *__restrict four = rows[3];
     const Number *__restrict five = rows[4];
     const Number *__restrict six = rows[5];
-    for (int need = 0; need < Tile<Number>; ++need)
-        mean[need] = (one[need] + two[need] + three[need] + four[need] + five[need] + six[need]) * OneFace;
+    for (int need = 0; need < Tile<Number>; ++need) {
+        const Number sum = (one[need] + two[need] + three[need] + four[need] + five[need] + six[need]) * OneFace;
+        const Number least = smaller(smaller(smaller(one[need], two[need]), smaller(three[need], four[need])), smaller(five[need], six[need]));
+        mean[need] = least < Number(1) ? smaller(sum, OneBelow<Number>) : sum;
+    }
 }
 
 // The throw recorded in the category that gives each need its best chance.
@@ -129,7 +144,8 @@ template <typename Number>
 
 // The mean of the throws by their chances, in doubles. A mean lies within
 // its parts, so it is kept there: where every throw meets the need for
-// sure, or none does, so does the turn, whatever the sum's rounding.
+// sure, or none does, so does the turn, whatever the sum's rounding; and
+// where one does not, nor does the turn.
 template <typename Number>
 [[gnu::always_inline]] inline void startOfTurn(const KeepSpace &space, Turn<Number> &turn, int from)
 {
@@ -151,8 +167,11 @@ template <typename Number>
             most[at] = chance > most[at] ? chance : most[at];
         }
     }
-    for (int need = 0; need < Tile<Number>; ++need)
-        sum[need] = std::clamp(sum[need], double(least[static_cast<std::size_t>(need)]), double(most[static_cast<std::size_t>(need)]));
+    for (int need = 0; need < Tile<Number>; ++need) {
+        const auto at = static_cast<std::size_t>(need);
+        const double highest = least[at] < Number(1) ? std::min(double(most[at]), OneBelow<double>) : double(most[at]);
+        sum[need] = std::clamp(sum[need], double(least[at]), highest);
+    }
 }
 
 // Backwards through the turn: the third throw recorded, then the keeps

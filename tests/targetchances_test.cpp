@@ -223,6 +223,40 @@ private slots:
                  qPrintable(QString::number(chances.atTurnStart(static_cast<Filled>(filled), upper, need), 'f', 10)));
     }
 
+    // The compact table, worked out in floats and kept in 16 bits, is within
+    // its bound of the exact one at every need; what is certain or never
+    // met there is so in the compact one, and a chance that is neither, by
+    // more than the exact sums' own rounding, is neither there either.
+    void theCompactTableIsWithinItsBound_data()
+    {
+        QTest::addColumn<int>("filled");
+        QTest::addColumn<int>("upper");
+        QTest::addRow("Kakkoset and Pieni suora") << int(allBut({Kakkoset, PieniSuora})) << 0;
+        QTest::addRow("the upper section's last three, the bonus near") << int(allBut({3, 4, 5})) << 25;
+        QTest::addRow("six open") << int(allBut({0, 5, 6, 9, 12, 14})) << 12;
+    }
+
+    void theCompactTableIsWithinItsBound()
+    {
+        QFETCH(int, filled);
+        QFETCH(int, upper);
+        const Filled state = static_cast<Filled>(filled);
+        optimal::TargetChances exact(2);
+        optimal::TargetChances compact(2, optimal::TargetChances::Form::Compact);
+        QVERIFY(exact.reach(state, upper));
+        QVERIFY(compact.reach(state, upper));
+        for (int need = 0; need <= exact.mostToCome(state, upper) + 1; ++need) {
+            const double chance = exact.atTurnStart(state, upper, need);
+            const double kept = compact.atTurnStart(state, upper, need);
+            QVERIFY2(std::abs(kept - chance) <= optimal::TargetChances::CompactBound, qPrintable(QStringLiteral("need %1: %2 against %3").arg(need).arg(kept, 0, 'g', 12).arg(chance, 0, 'g', 12)));
+            constexpr double SumsRounding = 1e-12;
+            if (chance == 1.0 || chance == 0.0)
+                QCOMPARE(kept, chance);
+            else if (chance > SumsRounding && chance < 1.0 - SumsRounding)
+                QVERIFY2(kept > 0.0 && kept < 1.0, qPrintable(QStringLiteral("need %1: %2 against %3").arg(need).arg(kept, 0, 'g', 17).arg(chance, 0, 'g', 17)));
+        }
+    }
+
     // Needs of positions with two and three categories open, against the
     // brute force: below nothing, beyond the most, and between.
     void aBruteForceAgrees_data()
