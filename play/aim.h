@@ -23,9 +23,13 @@ struct Aim {
 };
 
 // The least final total that meets the aim, from the list as it stands: to
-// take a place, one point more than the result at it (a place without a
-// number takes any total above nothing); to beat the best, place 1.
+// take a place, one point more than the result at it; to beat the best,
+// place 1. An aim of the list never aims below the optimal player's median.
 int targetTotal(const Aim &aim, const results::BestResults &list);
+// Whether the aim, one of the list's, aims at the optimal player's median:
+// where one point past the result at its place falls below the median, or
+// the place holds no number, a typical good game would meet the aim anyway.
+bool aimsAtMedian(const Aim &aim, const results::BestResults &list);
 // The result the aim's place holds now; none when it holds no number, which
 // the list counts as 0.
 std::optional<std::int32_t> resultAt(const Aim &aim, const results::BestResults &list);

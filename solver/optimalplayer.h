@@ -13,6 +13,11 @@
 
 namespace optimal {
 
+// The median of the optimal player's final totals under these rules: about
+// half its games end below it and half at it or above, as a large sample of
+// them puts it; a typical good game makes it.
+inline constexpr int MedianTotal = 249;
+
 // Plays a whole game with the best choice at every decision.
 game::Game playBest(const Solver &solver, game::FaceSource &faces);
 

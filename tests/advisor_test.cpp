@@ -7,6 +7,7 @@
 #include "gamewindow.h"
 #include "platform/application.h"
 #include "platform/helpwindow.h"
+#include "resultsfolder.h"
 #include "solver/position.h"
 #include "solver/solvertable.h"
 #include "solver/targetanalysis.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,8 +34,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -396,7 +400,8 @@ private slots:
     // The chance of the target is advice: with the target on, the first
     // throw asks, a no keeps the game for the list and a yes marks it. The
     // target by default beats the best result, which the game kept just
-    // before has become; the line and the column read as the engine works
+    // before has become; that is below the optimal player's median, so the
+    // target is the median. The line and the column read as the engine works
     // them out for the same position.
     void theTargetsChanceIsAdvice()
     {
@@ -419,31 +424,37 @@ private slots:
         }
         QVERIFY(!game.form().assisted());
         QVERIFY(game.form().listChanged());
-        const int best = game.engine().total();
+        QVERIFY(game.engine().total() < optimal::MedianTotal);
+        const int target = optimal::MedianTotal;
 
         answerAdviceQuestion(game, QMessageBox::Yes);
         game.throwDice({1, 1, 1, 1, 1});
         QTRY_VERIFY(game.form().assisted());
-        const QString aim = QStringLiteral("lyödä paras tulos %1").arg(best);
+        const QString aim = QStringLiteral("yltää optimaalisen pelaajan mediaaniin %1").arg(target);
         QVERIFY2(label(advisor, "LabelMahdollisuus").contains(aim), qPrintable(label(advisor, "LabelMahdollisuus")));
 
-        // Every category but the last three, then a throw for them.
+        // Every category but the last three, the upper ones with five of
+        // their face for the bonus and the others with five ones, then a
+        // throw for the three: the median is then in reach with a Yatzy.
         constexpr int Open = 3;
         game.pressScore(game::rowOf(0));
         for (int category = 1; category < game::CategoryCount - Open; ++category) {
-            game.throwDice({1, 1, 1, 1, 1});
-            game.pressScore(game::rowOf(category));
+            const int row = game::rowOf(category);
+            const int face = game::isUpper(row) ? game::upperFace(row) : 1;
+            game.throwDice({face, face, face, face, face});
+            game.pressScore(row);
         }
         game.throwDice({6, 6, 6, 5, 5});
         const optimal::Position at = optimal::Position::after(game.engine().record());
         optimal::TargetChances engine;
         QVERIFY(engine.reach(at.filled, at.upper));
-        const auto expected = engine.choices(at.filled, at.upper, best + 1 - at.recordedPoints, at.throwsMade, at.faces);
+        const auto expected = engine.choices(at.filled, at.upper, target - at.recordedPoints, at.throwsMade, at.faces);
+        QVERIFY(expected.front().chance > 0 && expected.front().chance < 1);
         const QString line = QStringLiteral("Mahdollisuus %1: %2").arg(aim, choicedisplay::chance(expected.front().chance));
         QTRY_COMPARE_WITH_TIMEOUT(label(advisor, "LabelMahdollisuus"), line, TableWait);
         // The benchmark's tool answers the same for the position, after a
         // line it cannot read.
-        const QList<QByteArray> answers = benchTarget({"an unreadable line", positionLine(at, best + 1)});
+        const QList<QByteArray> answers = benchTarget({"an unreadable line", positionLine(at, target)});
         QCOMPARE(answers.size(), 2);
         QVERIFY(answers[0].startsWith("error "));
         QVERIFY(std::abs(answers[1].split(' ').front().toDouble() - expected.front().chance) < 1e-10);
@@ -482,15 +493,71 @@ private slots:
         QVERIFY(game.engine().isOver());
         QTableWidget *decisions = table(advisor, "TaulukkoPaatokset");
         QVERIFY(!decisions->isColumnHidden(AfterChance));
-        const optimal::TargetAnalysis along = optimal::analyseTarget(engine, game.engine().record(), best + 1);
+        const optimal::TargetAnalysis along = optimal::analyseTarget(engine, game.engine().record(), target);
         QCOMPARE(decisions->rowCount(), static_cast<int>(along.decisions.size()) + 1);
         QVERIFY(along.decisions.back());
-        QCOMPARE(along.decisions.back()->chosen, game.engine().total() > best ? 1.0 : 0.0);
+        QCOMPARE(along.decisions.back()->chosen, game.engine().total() >= target ? 1.0 : 0.0);
         for (std::size_t decision = 0; decision < along.decisions.size(); ++decision) {
             if (along.decisions[decision])
                 QCOMPARE(text(decisions, static_cast<int>(decision) + 1, AfterChance), choicedisplay::chance(along.decisions[decision]->chosen));
         }
         QVERIFY2(label(advisor, "LabelYhteenveto").contains(QStringLiteral("Mahdollisuus %1: ").arg(aim)), qPrintable(label(advisor, "LabelYhteenveto")));
+    }
+
+    // The target as the list has it, chosen in the window: the list's aims
+    // go past the result at their place, and where that falls below the
+    // optimal player's median, or the place holds no number, they aim at the
+    // median and say so; a total of the player's own is theirs.
+    void theTargetReadsAsTheListHasIt_data()
+    {
+        QTest::addColumn<QStringList>("results");
+        QTest::addColumn<int>("kind"); // the aim's row in the choice
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("total");
+        constexpr int Median = optimal::MedianTotal;
+        const QString median = QStringLiteral("yltää optimaalisen pelaajan mediaaniin %1").arg(Median);
+        const auto number = [](int result) { return QString::number(result); };
+        QTest::addRow("an empty list") << QStringList() << 0 << 0 << median << Median;
+        QTest::addRow("a best below the median") << QStringList{number(Median - 2)} << 0 << 0 << median << Median;
+        QTest::addRow("a best the median beats by one") << QStringList{number(Median - 1)} << 0 << 0
+                                                        << QStringLiteral("lyödä paras tulos %1").arg(Median - 1) << Median;
+        QTest::addRow("a best above the median") << QStringList{number(Median + 40)} << 0 << 0
+                                                 << QStringLiteral("lyödä paras tulos %1").arg(Median + 40) << Median + 41;
+        QTest::addRow("a best that is no number") << QStringList{QStringLiteral("abc")} << 0 << 0 << median << Median;
+        QTest::addRow("a place above the median") << QStringList{number(Median + 60), number(Median + 50), number(Median + 40)} << 1 << 3
+                                                  << QStringLiteral("päästä listalle sijalle 3 (yli %1)").arg(Median + 40) << Median + 41;
+        QTest::addRow("a place below the median") << QStringList{number(Median + 40), number(Median - 40)} << 1 << 2 << median << Median;
+        QTest::addRow("a place that holds no number") << QStringList{number(Median + 40), QStringLiteral("abc")} << 1 << 2 << median << Median;
+        QTest::addRow("a total below the median") << QStringList{number(Median + 40)} << 2 << 100
+                                                  << QStringLiteral("saada loppusummaksi vähintään 100") << 100;
+    }
+
+    void theTargetReadsAsTheListHasIt()
+    {
+        QFETCH(QStringList, results);
+        QFETCH(int, kind);
+        QFETCH(int, number);
+        QFETCH(QString, words);
+        QFETCH(int, total);
+        QTemporaryDir folder;
+        GameWindow game(results.isEmpty() ? folder.path() : folderWith(folder, resultsFile(results)));
+        AdvisorWindow *advisor = openAdvisor(game);
+        QVERIFY(advisor);
+        auto *targetOn = advisor->findChild<QCheckBox *>(QStringLiteral("CheckBoxTavoite"));
+        QTest::mouseClick(targetOn, Qt::LeftButton, Qt::NoModifier, QPoint(8, targetOn->height() / 2));
+        auto *aimKind = advisor->findChild<QComboBox *>(QStringLiteral("ComboTavoite"));
+        aimKind->setFocus();
+        for (int row = 0; row < kind; ++row)
+            QTest::keyClick(aimKind, Qt::Key_Down);
+        if (number > 0) {
+            auto *aimNumber = advisor->findChild<QSpinBox *>(QStringLiteral("SpinTavoite"));
+            aimNumber->setFocus();
+            QTest::keyClick(aimNumber, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(aimNumber, QString::number(number));
+        }
+        QVERIFY2(label(advisor, "LabelMahdollisuus").contains(words), qPrintable(label(advisor, "LabelMahdollisuus")));
+        QCOMPARE(game.program().target().total(), total);
     }
 
     // The program's rule, from its state alone: advice wanted or not, a

@@ -7,6 +7,7 @@
 #include "gamewindow.h"
 #include "platform/grid/stringgrid.h"
 #include "results/bestresultsfile.h"
+#include "resultsfolder.h"
 #include "testmain.h"
 #include "ui/shared/colours.h"
 
@@ -26,24 +27,6 @@
 namespace {
 
 const QString Blanks20(20, QLatin1Char(' '));
-
-// A results file whose rows hold these results, named after their places.
-QByteArray resultsFile(const QStringList &results)
-{
-    QByteArray file = "[Silmuri Parhaat]\n";
-    for (int place = 1; place <= results.size(); ++place)
-        file += QByteArray::number(place) + "=P" + QByteArray::number(place) + ";" + results.at(place - 1).toUtf8() + "\n";
-    return file;
-}
-
-QString folderWith(const QTemporaryDir &folder, const QByteArray &file)
-{
-    QFile out(folder.filePath(results::BestResultsFile::FileName));
-    if (!out.open(QIODevice::WriteOnly))
-        qFatal("Cannot write the results file.");
-    out.write(file);
-    return folder.path();
-}
 
 } // namespace
 

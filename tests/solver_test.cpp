@@ -391,6 +391,18 @@ private slots:
                  qPrintable(QString::number(start.bonusChance)));
     }
 
+    // The median the game aims at is the optimal player's: of a sample of
+    // its games, no more than half end below it and no fewer than half at it
+    // or below, each within four standard errors of a share.
+    void theMedianTotalIsTheOptimalPlayers()
+    {
+        constexpr long Games = 20000;
+        const optimal::TotalDistribution totals = optimal::simulateBest(*solver_, Games, 13, testtables::everyCore());
+        const double standardError = std::sqrt(0.25 / Games); // of a share near one half
+        QVERIFY2(totals.shareBelow(optimal::MedianTotal) <= 0.5 + 4 * standardError, qPrintable(QString::number(totals.median())));
+        QVERIFY2(totals.shareBelow(optimal::MedianTotal + 1) >= 0.5 - 4 * standardError, qPrintable(QString::number(totals.median())));
+    }
+
     void theTablesFitIn27Megabytes()
     {
         QVERIFY(solver_->tableBytes() <= 27'000'000);

@@ -431,13 +431,15 @@ private slots:
     // With the target on, a past game's analysis tells today's target's
     // chance after each decision whose state its table knows, as the engine
     // works it out; the table is asked for from the first throw, so the
-    // last turns come first.
+    // last turns come first. The target is the game's own total, which its
+    // last turns might have missed.
     void aPastGamesAnalysisTellsTheTargetsChance()
     {
         GameWindow game;
         game.playGame({6, 6, 6, 6, 5});
         const game::GameRecord record = game.engine().record();
         play::TargetAdvice &target = game.program().target();
+        target.setAim({play::Aim::Kind::Total, 1, game.engine().total()});
         target.setOn(true);
         StatisticsWindow *statistics = openStatistics(game);
         QVERIFY(statistics);

@@ -2,16 +2,17 @@
 
 #include "aimwords.h"
 
+// An aim of the list that is not at the median has a number at its place.
 QString aimWords(const play::TargetAdvice &target)
 {
     const play::Aim &aim = target.aim();
-    const std::optional<std::int32_t> result = play::resultAt(aim, target.list());
+    if (play::aimsAtMedian(aim, target.list()))
+        return QStringLiteral("yltää optimaalisen pelaajan mediaaniin %1").arg(target.total());
     switch (aim.kind) {
     case play::Aim::Kind::BeatBest:
-        return result ? QStringLiteral("lyödä paras tulos %1").arg(*result) : QStringLiteral("päästä listan kärkeen");
+        return QStringLiteral("lyödä paras tulos %1").arg(*play::resultAt(aim, target.list()));
     case play::Aim::Kind::Place:
-        return result ? QStringLiteral("päästä listalle sijalle %1 (yli %2)").arg(aim.place).arg(*result)
-                      : QStringLiteral("päästä listalle sijalle %1").arg(aim.place);
+        return QStringLiteral("päästä listalle sijalle %1 (yli %2)").arg(aim.place).arg(*play::resultAt(aim, target.list()));
     case play::Aim::Kind::Total:
         break;
     }
