@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <span>
+#include <type_traits>
 
-// The turn's sums and maxima over whole tiles take nearly all the time:
+// The turn's sums and maxima over the strips take nearly all the time:
 // where the processor has wider vectors, they are used.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
@@ -18,22 +23,112 @@ namespace optimal {
 
 namespace {
 
-// Each step is a tile of needs wide, known to the compiler, so each loop is
-// a few vector instructions.
 template <typename Number>
 using Turn = TargetChances::Turn<Number>;
 
-template <typename Number>
-constexpr int Tile = Turn<Number>::Tile;
+// The tile goes through the whole turn a strip of needs at a time, so that
+// every keep's row of the strip, the whole turn's work on it, stays in the
+// processor's nearest cache.
+
+// The compiler does not make its best vector instructions of these loops by
+// itself, so they are written for its vector type: one vector where the
+// processor has the wider ones, two where not. A strip is two of them, its
+// lower and its higher needs, so that each walk's step over the keep graph
+// does more of the work.
+using FloatVector = float __attribute__((vector_size(32)));
+using DoubleVector = double __attribute__((vector_size(32)));
 
 template <typename Number>
-[[gnu::always_inline]] inline Number larger(Number one, Number other)
+using Vector = std::conditional_t<std::is_same_v<Number, float>, FloatVector, DoubleVector>;
+
+template <typename Number>
+constexpr int VectorLength = static_cast<int>(sizeof(Vector<Number>) / sizeof(Number));
+
+template <typename Number>
+constexpr int Strip = 2 * VectorLength<Number>;
+
+template <typename Number>
+constexpr int StripsInTile = Turn<Number>::Tile / Strip<Number>;
+
+// The keep graph as flat lists of the places of keeps' rows among a strip's
+// rows, made once, for the walks over it. Going up, the keeps of a size
+// depend only on those of one die less, so each size's keeps go in runs of
+// those with as many keeps of one die less: each run's steps are alike, and
+// the processor foresees its branches.
+template <typename Number>
+struct KeepGraph {
+    using Place = std::uint16_t;
+
+    // Each keep of the run and then its keeps of one die less.
+    struct Run {
+        int smallerKeeps = 0;
+        std::vector<Place> keeps;
+    };
+
+    explicit KeepGraph(const KeepSpace &space)
+        : keeps(space.keepCount()), firstThrow(space.firstThrow())
+    {
+        for (int keep = 0; keep < firstThrow; ++keep) {
+            std::array<Place, game::HighestFace> more{};
+            for (int face = game::LowestFace; face <= game::HighestFace; ++face)
+                more[static_cast<std::size_t>(face - 1)] = placeOf(space.withFace(keep, face));
+            bigger.push_back(more);
+        }
+        for (int size = 0; size <= game::DiceCount; ++size) {
+            for (int smallerKeeps = 0; smallerKeeps <= game::DiceCount; ++smallerKeeps)
+                addRun(space, size, smallerKeeps);
+        }
+        for (int thrown = firstThrow; thrown < keeps; ++thrown)
+            chanceOfThrow.push_back(space.chanceOfThrow(thrown));
+    }
+
+    // Every keep space is the same, so the first one asked for stands for all.
+    static const KeepGraph &of(const KeepSpace &space)
+    {
+        static const KeepGraph graph(space);
+        return graph;
+    }
+
+    int keeps;
+    int firstThrow;
+    std::vector<std::array<Place, game::HighestFace>> bigger; // each keep's with one die more of each face
+    std::vector<Run> upwards;                                // smallest keeps first
+    std::vector<double> chanceOfThrow;                       // by throw
+
+private:
+    static Place placeOf(int keep) { return static_cast<Place>(keep * Strip<Number>); }
+
+    void addRun(const KeepSpace &space, int size, int smallerKeeps)
+    {
+        Run run{smallerKeeps, {}};
+        for (int keep = 0; keep < keeps; ++keep) {
+            const std::span<const int> smaller = space.smallerKeeps(keep);
+            if (space.size(keep) != size || static_cast<int>(smaller.size()) != smallerKeeps)
+                continue;
+            run.keeps.push_back(placeOf(keep));
+            for (const int fewer : smaller)
+                run.keeps.push_back(placeOf(fewer));
+        }
+        if (!run.keeps.empty())
+            upwards.push_back(std::move(run));
+    }
+};
+
+// Copied, not cast, as the rows are the turn's numbers.
+template <typename Number>
+[[gnu::always_inline]] inline void load(Vector<Number> &needs, const Number *chances)
 {
-    return other > one ? other : one;
+    std::memcpy(&needs, chances, sizeof needs);
 }
 
 template <typename Number>
-[[gnu::always_inline]] inline Number smaller(Number one, Number other)
+[[gnu::always_inline]] inline void store(Number *chances, const Vector<Number> &needs)
+{
+    std::memcpy(chances, &needs, sizeof needs);
+}
+
+template <typename Chances>
+[[gnu::always_inline]] inline Chances smaller(const Chances &one, const Chances &other)
 {
     return other < one ? other : one;
 }
@@ -43,103 +138,169 @@ template <typename Number>
 template <typename Number>
 constexpr Number OneBelow = Number(1) - std::numeric_limits<Number>::epsilon() / 2;
 
-// Rows go through six at a time, the last six filled up with the last row.
 template <typename Number>
-using SixRows = std::array<const Number *, 6>;
-
-template <typename Number>
-[[gnu::always_inline]] inline SixRows<Number> sixRows(const Number *const *rows, int count, int &at, int from)
+[[gnu::always_inline]] inline void takeLarger(Vector<Number> &most, const Number *chances)
 {
-    SixRows<Number> six{};
-    for (const Number *&row : six)
-        row = rows[std::min(at++, count - 1)] + from;
-    return six;
+    Vector<Number> other;
+    load(other, chances);
+    most = other > most ? other : most;
 }
 
+// The rows of one strip, a keep after another.
 template <typename Number>
-[[gnu::always_inline]] inline void bestOfSix(Number *best, const SixRows<Number> &rows, bool keepBest)
-{
-    const Number *__restrict one = rows[0];
-    const Number *__restrict two = rows[1];
-    const Number *__restrict three = rows[2];
-    const Number *__restrict four = rows[3];
-    const Number *__restrict five = rows[4];
-    const Number *__restrict six = rows[5];
-    for (int need = 0; need < Tile<Number>; ++need) {
-        const Number most = larger(larger(larger(one[need], two[need]), larger(three[need], four[need])), larger(five[need], six[need]));
-        best[need] = keepBest ? larger(best[need], most) : most;
-    }
-}
+struct StripRows {
+    Number *first;
 
-// The most of the rows, need by need, from the need given in each, and of
-// the best so far where it is kept.
-template <typename Number>
-[[gnu::always_inline]] inline void bestOfRows(Number *best, const Number *const *rows, int count, int from, bool keepBest = false)
-{
-    int at = 0;
-    bestOfSix(best, sixRows(rows, count, at, from), keepBest);
-    while (at < count)
-        bestOfSix(best, sixRows(rows, count, at, from), true);
-}
+    Number *operator[](int keep) const { return first + static_cast<std::ptrdiff_t>(keep) * Strip<Number>; }
+    Number *at(typename KeepGraph<Number>::Place place) const { return first + place; }
+};
 
+// The strip's rows take the start of the turn's best rows, aligned for the
+// vector type, so that no row's load spans two cache lines.
 template <typename Number>
-[[gnu::always_inline]] inline void meanOfSix(Number *__restrict mean, const std::array<const Number *, game::HighestFace> &rows)
+[[gnu::always_inline]] inline StripRows<Number> stripRows(std::vector<Number> &best)
 {
-    constexpr Number OneFace = Number(1) / game::HighestFace;
-    const Number *__restrict one = rows[0];
-    const Number *__restrict two = rows[1];
-    const Number *__restrict three = rows[2];
-    const Number *__restrict four = rows[3];
-    const Number *__restrict five = rows[4];
-    const Number *__restrict six = rows[5];
-    for (int need = 0; need < Tile<Number>; ++need) {
-        const Number sum = (one[need] + two[need] + three[need] + four[need] + five[need] + six[need]) * OneFace;
-        const Number least = smaller(smaller(smaller(one[need], two[need]), smaller(three[need], four[need])), smaller(five[need], six[need]));
-        mean[need] = least < Number(1) ? smaller(sum, OneBelow<Number>) : sum;
-    }
+    void *room = best.data();
+    std::size_t space = best.size() * sizeof(Number);
+    return {static_cast<Number *>(std::align(sizeof(Vector<Number>), sizeof(Vector<Number>), room, space))};
 }
 
 // The throw recorded in the category that gives each need its best chance.
 template <typename Number>
-[[gnu::always_inline]] inline void record(const KeepSpace &space, Turn<Number> &turn, int from)
+[[gnu::always_inline]] inline void record(const KeepGraph<Number> &graph, const Turn<Number> &turn, int from, StripRows<Number> rows)
 {
-    const int throws = space.keepCount() - space.firstThrow();
-    for (int thrown = 0; thrown < throws; ++thrown)
-        bestOfRows(Turn<Number>::row(turn.keepsBeforeThird, space.firstThrow() + thrown), turn.recordRows.data() + static_cast<std::ptrdiff_t>(thrown) * turn.open, turn.open, from);
-}
-
-// Each keep's chances before a throw: the mean of the keeps with one die
-// more, the throws' rows read from where they are.
-template <typename Number>
-[[gnu::always_inline]] inline void fillKeeps(const KeepSpace &space, std::vector<Number> &keeps, std::vector<Number> &throws)
-{
-    for (int keep = space.firstThrow() - 1; keep >= 0; --keep) {
-        std::array<const Number *, game::HighestFace> more{};
-        for (int face = game::LowestFace; face <= game::HighestFace; ++face) {
-            const int bigger = space.withFace(keep, face);
-            more[static_cast<std::size_t>(face - 1)] = Turn<Number>::row(bigger >= space.firstThrow() ? throws : keeps, bigger);
+    constexpr int High = VectorLength<Number>;
+    const Number *const *records = turn.recordRows.data();
+    for (int thrown = graph.firstThrow; thrown < graph.keeps; ++thrown) {
+        Vector<Number> low;
+        Vector<Number> high;
+        load(low, records[0] + from);
+        load(high, records[0] + from + High);
+        for (int category = 1; category < turn.open; ++category) {
+            takeLarger(low, records[category] + from);
+            takeLarger(high, records[category] + from + High);
         }
-        meanOfSix(Turn<Number>::row(keeps, keep), more);
+        store(rows[thrown], low);
+        store(rows[thrown] + High, high);
+        records += turn.open;
     }
 }
 
-// The best keep within each keep: the keep itself, or the best within each
-// keep of one die less. The throws' own rows are read from where they are,
-// which may be the best rows themselves.
+// The mean of the keeps with one die more, for the needs of one vector from
+// the one given in the strip.
 template <typename Number>
-[[gnu::always_inline]] inline void bestWithin(const KeepSpace &space, std::vector<Number> &best, std::vector<Number> &keeps, std::vector<Number> &throws)
+[[gnu::always_inline]] inline void meanOfMore(const std::array<typename KeepGraph<Number>::Place, game::HighestFace> &more, StripRows<Number> rows, int at, Number *mean, Number *kept)
 {
-    for (int keep = 0; keep < space.keepCount(); ++keep) {
-        Number *chances = Turn<Number>::row(best, keep);
-        const Number *own = Turn<Number>::row(keep >= space.firstThrow() ? throws : keeps, keep);
-        std::array<const Number *, game::HighestFace + 1> rows{};
-        int count = 0;
-        if (own != chances)
-            rows[static_cast<std::size_t>(count++)] = own;
-        for (const int smaller : space.smallerKeeps(keep))
-            rows[static_cast<std::size_t>(count++)] = Turn<Number>::row(best, smaller);
-        bestOfRows(chances, rows.data(), count, 0, own == chances);
+    constexpr Number OneFace = Number(1) / game::HighestFace;
+    Vector<Number> one, two, three, four, five, six;
+    load(one, rows.at(more[0]) + at);
+    load(two, rows.at(more[1]) + at);
+    load(three, rows.at(more[2]) + at);
+    load(four, rows.at(more[3]) + at);
+    load(five, rows.at(more[4]) + at);
+    load(six, rows.at(more[5]) + at);
+    const Vector<Number> sum = (one + two + three + four + five + six) * OneFace;
+    const Vector<Number> least = smaller(smaller(smaller(one, two), smaller(three, four)), smaller(five, six));
+    const Vector<Number> belowOne = smaller(sum, Vector<Number>{} + OneBelow<Number>);
+    const Vector<Number> chances = least < Number(1) ? belowOne : sum;
+    store(mean + at, chances);
+    if constexpr (Turn<Number>::KeepsKept)
+        store(kept + at, chances);
+}
+
+// Each keep's chances before a throw, the mean of the keeps with one die
+// more, kept also in the turn's rows of keeps from the strip's start where
+// they are kept. The
+// keeps with one die more come first in the walk, and their rows are what
+// the walk left there.
+template <typename Number>
+[[gnu::always_inline]] inline void fillKeeps(const KeepGraph<Number> &graph, StripRows<Number> rows, std::vector<Number> &keeps, int stripStart)
+{
+    for (int keep = graph.firstThrow - 1; keep >= 0; --keep) {
+        const auto &more = graph.bigger[static_cast<std::size_t>(keep)];
+        Number *kept = Turn<Number>::row(keeps, keep) + stripStart;
+        meanOfMore(more, rows, 0, rows[keep], kept);
+        meanOfMore(more, rows, VectorLength<Number>, rows[keep], kept);
     }
+}
+
+// The best within a keep, for the needs of one vector from the one given.
+template <int SmallerKeeps, typename Number>
+[[gnu::always_inline]] inline void bestOfKeep(const typename KeepGraph<Number>::Place *keep, StripRows<Number> rows, int at)
+{
+    Vector<Number> most;
+    load(most, rows.at(keep[0]) + at);
+    for (int smaller = 1; smaller <= SmallerKeeps; ++smaller)
+        takeLarger(most, rows.at(keep[smaller]) + at);
+    store(rows.at(keep[0]) + at, most);
+}
+
+// The best keep within each keep of a run: the keep itself, or the best
+// within each keep of one die less, which comes before it in the walk.
+template <int SmallerKeeps, typename Number>
+[[gnu::always_inline]] inline void bestWithinRun(const typename KeepGraph<Number>::Run &run, StripRows<Number> rows)
+{
+    for (const auto *keep = run.keeps.data(); keep != run.keeps.data() + run.keeps.size(); keep += 1 + SmallerKeeps) {
+        bestOfKeep<SmallerKeeps>(keep, rows, 0);
+        bestOfKeep<SmallerKeeps>(keep, rows, VectorLength<Number>);
+    }
+}
+
+// Each run with its count of keeps of one die less known to the compiler.
+template <typename Number>
+[[gnu::always_inline]] inline void bestWithin(const KeepGraph<Number> &graph, StripRows<Number> rows)
+{
+    for (const typename KeepGraph<Number>::Run &run : graph.upwards) {
+        switch (run.smallerKeeps) {
+        case 0:
+            break;
+        case 1:
+            bestWithinRun<1>(run, rows);
+            break;
+        case 2:
+            bestWithinRun<2>(run, rows);
+            break;
+        case 3:
+            bestWithinRun<3>(run, rows);
+            break;
+        case 4:
+            bestWithinRun<4>(run, rows);
+            break;
+        default:
+            bestWithinRun<game::DiceCount>(run, rows);
+            break;
+        }
+    }
+}
+
+// A strip's chances in doubles: four vectors of them for floats, two for
+// doubles.
+template <typename Number>
+using Sums = std::array<DoubleVector, 2 * sizeof(double) / sizeof(Number)>;
+
+[[gnu::always_inline]] inline void addShare(DoubleVector &low, DoubleVector &high, double share, const FloatVector &chances)
+{
+    low += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 0, 1, 2, 3), DoubleVector);
+    high += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 4, 5, 6, 7), DoubleVector);
+}
+
+[[gnu::always_inline]] inline void addShare(Sums<float> &sums, double share, const FloatVector &low, const FloatVector &high)
+{
+    addShare(sums[0], sums[1], share, low);
+    addShare(sums[2], sums[3], share, high);
+}
+
+[[gnu::always_inline]] inline void addShare(Sums<double> &sums, double share, const DoubleVector &low, const DoubleVector &high)
+{
+    sums[0] += share * low;
+    sums[1] += share * high;
+}
+
+template <typename Chances>
+[[gnu::always_inline]] inline void takeBounds(Chances &least, Chances &most, const Chances &chances)
+{
+    least = chances < least ? chances : least;
+    most = chances > most ? chances : most;
 }
 
 // The mean of the throws by their chances, in doubles. A mean lies within
@@ -147,46 +308,58 @@ template <typename Number>
 // sure, or none does, so does the turn, whatever the sum's rounding; and
 // where one does not, nor does the turn.
 template <typename Number>
-[[gnu::always_inline]] inline void startOfTurn(const KeepSpace &space, Turn<Number> &turn, int from)
+[[gnu::always_inline]] inline void startOfTurn(const KeepGraph<Number> &graph, StripRows<Number> rows, double *start)
 {
-    double *__restrict sum = turn.start.data() + from;
-    std::array<Number, Tile<Number>> least;
-    std::array<Number, Tile<Number>> most;
-    std::fill(sum, sum + Tile<Number>, 0.0);
-    least.fill(Number(1));
-    most.fill(Number(0));
-    for (int thrown = space.firstThrow(); thrown < space.keepCount(); ++thrown) {
-        const Number *__restrict chances = Turn<Number>::row(turn.best, thrown);
-        const double share = space.chanceOfThrow(thrown);
-#pragma GCC unroll 1
-        for (int need = 0; need < Tile<Number>; ++need) {
-            const Number chance = chances[need];
-            const auto at = static_cast<std::size_t>(need);
-            sum[need] += share * static_cast<double>(chance);
-            least[at] = chance < least[at] ? chance : least[at];
-            most[at] = chance > most[at] ? chance : most[at];
-        }
+    constexpr int High = VectorLength<Number>;
+    Sums<Number> sums{};
+    Vector<Number> leastLow = Vector<Number>{} + Number(1);
+    Vector<Number> leastHigh = leastLow;
+    Vector<Number> mostLow{};
+    Vector<Number> mostHigh{};
+    for (int thrown = graph.firstThrow; thrown < graph.keeps; ++thrown) {
+        Vector<Number> low;
+        Vector<Number> high;
+        load(low, rows[thrown]);
+        load(high, rows[thrown] + High);
+        addShare(sums, graph.chanceOfThrow[static_cast<std::size_t>(thrown - graph.firstThrow)], low, high);
+        takeBounds(leastLow, mostLow, low);
+        takeBounds(leastHigh, mostHigh, high);
     }
-    for (int need = 0; need < Tile<Number>; ++need) {
+    std::array<double, Strip<Number>> sum;
+    std::memcpy(sum.data(), sums.data(), sizeof sum);
+    const auto within = [](double chance, Number least, Number most) {
+        const double highest = least < Number(1) ? std::min(double(most), OneBelow<double>) : double(most);
+        return std::clamp(chance, double(least), highest);
+    };
+    for (int need = 0; need < High; ++need) {
         const auto at = static_cast<std::size_t>(need);
-        const double highest = least[at] < Number(1) ? std::min(double(most[at]), OneBelow<double>) : double(most[at]);
-        sum[need] = std::clamp(sum[need], double(least[at]), highest);
+        start[need] = within(sum[at], leastLow[need], mostLow[need]);
+        start[High + need] = within(sum[High + at], leastHigh[need], mostHigh[need]);
     }
 }
 
 // Backwards through the turn: the third throw recorded, then the keeps
 // before it and the best of them after the second throw, then the keeps
-// before that and the best after the first, then the first throw. Every row
-// is written before it is read.
+// before that and the best after the first, then the first throw. Each
+// step writes a keep's row over the one it no longer needs.
+template <typename Number>
+[[gnu::always_inline]] inline void turnStrip(const KeepGraph<Number> &graph, Turn<Number> &turn, int from, int stripStart, StripRows<Number> rows)
+{
+    record(graph, turn, from + stripStart, rows);
+    fillKeeps(graph, rows, turn.keepsBeforeThird, stripStart);
+    bestWithin(graph, rows);
+    fillKeeps(graph, rows, turn.keepsBeforeSecond, stripStart);
+    bestWithin(graph, rows);
+    startOfTurn(graph, rows, turn.start.data() + from + stripStart);
+}
+
 template <typename Number>
 [[gnu::always_inline]] inline void turnTile(const KeepSpace &space, Turn<Number> &turn, int from)
 {
-    record(space, turn, from);
-    fillKeeps(space, turn.keepsBeforeThird, turn.keepsBeforeThird);
-    bestWithin(space, turn.best, turn.keepsBeforeThird, turn.keepsBeforeThird);
-    fillKeeps(space, turn.keepsBeforeSecond, turn.best);
-    bestWithin(space, turn.best, turn.keepsBeforeSecond, turn.best);
-    startOfTurn(space, turn, from);
+    const KeepGraph<Number> &graph = KeepGraph<Number>::of(space);
+    const StripRows<Number> rows = stripRows(turn.best);
+    for (int strip = 0; strip < StripsInTile<Number>; ++strip)
+        turnStrip(graph, turn, from, strip * Strip<Number>, rows);
 }
 
 } // namespace

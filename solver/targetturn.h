@@ -5,6 +5,7 @@
 #include "keepspace.h"
 #include "targetchances.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace optimal {
@@ -26,8 +27,12 @@ struct TargetChances::Turn {
     std::vector<const Number *> recordRows;
     std::vector<Number> nextValues;
 
+    // The keeps' rows are kept only in doubles, for the choices; the whole
+    // table's turns in floats need only their start.
+    static constexpr bool KeepsKept = std::is_same_v<Number, double>;
     std::vector<Number> keepsBeforeThird;  // the third throw to come
     std::vector<Number> keepsBeforeSecond; // the second and third to come
+    // The rows the turn is worked out in, a strip of needs at a time.
     std::vector<Number> best;
     // The state's chances at the start of the turn, by need, for whole tiles.
     std::vector<double> start;
