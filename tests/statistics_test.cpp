@@ -289,7 +289,7 @@ private slots:
         StatisticsWindow *statistics = openStatistics(game);
         QVERIFY(statistics);
         QCOMPARE(peek(file, QStringLiteral("PRAGMA user_version")).toInt(), history::GameHistory::SchemaVersion);
-        QCOMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
+        QTRY_COMPARE(figure(statistics, "LukuPelit"), QStringLiteral("2"));
         QVERIFY2(figure(statistics, "LabelAnnettuPois").endsWith(QStringLiteral(", 2 analysoidusta pelistä")), qPrintable(figure(statistics, "LabelAnnettuPois")));
         QCOMPARE(peek(file, QStringLiteral("SELECT COUNT(*) FROM games WHERE decisions IS NULL")).toInt(), 0);
     }
