@@ -14,9 +14,9 @@ namespace optimal {
 // SILMURI_VECTORS is "baseline" when the first kernel runs. Elsewhere than
 // on x86-64 there is only the baseline, the architecture's own.
 //
-// The AVX2 path is AVX2 alone, without FMA: a product and the sum it goes
-// into are rounded apart on both paths, so that they give the same figures
-// to the last bit.
+// Both paths round alike, so that they give the same figures to the last
+// bit: the AVX2 path is AVX2 alone, without FMA, and the solver is compiled
+// without contracting a product and a sum into one (solver/CMakeLists.txt).
 enum class ProcessorPath { Baseline, Avx2 };
 
 // The width of the path's vector registers.
