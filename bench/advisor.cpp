@@ -3,12 +3,15 @@
 //
 //   advisor-bench                computes the tables from scratch on all cores
 //                                and prints the start value, time, threads,
-//                                size, the mean time of one advice query, the
-//                                time to read the tables from a file and the
-//                                time a stop takes halfway through; then the
-//                                final total's standard deviation and bonus
-//                                chance from the start, and the median total
-//                                of 100 000 games; then the time of the first
+//                                the vector instructions the solver took
+//                                (processorpath.h; SILMURI_VECTORS=baseline
+//                                takes the x86-64 baseline's), size, the mean
+//                                time of one advice query, the time to read
+//                                the tables from a file and the time a stop
+//                                takes halfway through; then the final
+//                                total's standard deviation and bonus chance
+//                                from the start, and the median total of
+//                                100 000 games; then the time of the first
 //                                chance of a target from a position with 8 and
 //                                with 10 categories open, the slowest of the
 //                                upper six open with the first or the last
@@ -49,6 +52,7 @@
 #include "game/randomfaces.h"
 #include "game/sheetrows.h"
 #include "solver/optimalplayer.h"
+#include "solver/processorpath.h"
 #include "solver/solver.h"
 #include "solver/solvertable.h"
 #include "solver/targetchances.h"
@@ -414,6 +418,7 @@ int measure()
     std::printf("start %.10f\n", solver.startValue());
     std::printf("seconds %.3f\n", seconds.count());
     std::printf("threads %u\n", threads);
+    std::printf("vectors %s\n", optimal::processorPath() == optimal::ProcessorPath::Avx2 ? "avx2" : "baseline");
     std::printf("bytes %zu\n", solver.tableBytes());
     std::printf("query-us %.1f\n", queryMicroseconds(solver));
     std::printf("load-seconds %.4f\n", loadSeconds(solver));

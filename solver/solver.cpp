@@ -6,6 +6,7 @@
 #include "game/scoresheet.h"
 #include "game/sheetrows.h"
 #include "lanefigures.h"
+#include "processorpath.h"
 
 #include <algorithm>
 #include <array>
@@ -290,11 +291,11 @@ std::size_t Solver::solveLayer(int filledCount, unsigned threads, const std::sto
 // still to come added; and the bonus chance. They take the same choices as
 // the expectation, so the variance of a state is its mean square less its
 // expectation squared.
-template <typename Number, bool Risk, typename Rows, typename Observer>
+template <typename Number, bool Risk, std::size_t RegisterBytes, typename Rows, typename Observer>
 [[gnu::always_inline]] inline void Solver::turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch,
                                                  const TurnResult &result, const Observer &observe) const
 {
-    using Figures = LaneFigures<Number, Risk>;
+    using Figures = LaneFigures<Number, Risk, RegisterBytes>;
     constexpr std::size_t Step = lanesInPack<Number>;
     assert(lanes % Step == 0); // the lanes come in whole packs
     const KeepSpace &space = KeepSpace::instance();
@@ -314,7 +315,7 @@ template <typename Number, bool Risk, typename Rows, typename Observer>
 
     const int firstOpen = std::countr_one(static_cast<unsigned>(filled));
     const auto baseline = rows(static_cast<Filled>(filled | (1u << firstOpen)));
-    recordThrows<Number, Risk>(filled, firstUpper, lanes, rows, baseline, records, best + keeps * stride);
+    recordThrows<Number, Risk, RegisterBytes>(filled, firstUpper, lanes, rows, baseline, records, best + keeps * stride);
 
     const double shift = baseline.base + static_cast<double>(baseline.values[firstUpper]);
     for (int throwsToCome = 1; throwsToCome <= 2; ++throwsToCome) {
@@ -327,14 +328,10 @@ template <typename Number, bool Risk, typename Rows, typename Observer>
             std::array<const Number *, game::HighestFace> next{};
             for (int face = 0; face < game::HighestFace; ++face)
                 next[static_cast<std::size_t>(face)] = keepRow(source, larger[face]);
-            const auto sum = [&next](std::size_t lane) { return next[0][lane] + next[1][lane] + next[2][lane] + next[3][lane] + next[4][lane] + next[5][lane]; };
             // The expectation is divided, to keep it exact to the last
             // digit; the risk's figures need no more than the product, which
             // is quicker.
-            for (std::size_t lane = 0; lane < lanes; ++lane)
-                mean[lane] = sum(lane) / Number(6);
-            for (std::size_t lane = lanes; lane < stride; ++lane)
-                mean[lane] = sum(lane) * (Number(1) / Number(6));
+            meanOfSix<RegisterBytes>(mean, next, lanes, stride);
         }
         observe(throwsToCome, static_cast<const Number *>(expected), shift, stride);
         // The best keep within each keep, the throws among them.
@@ -380,11 +377,11 @@ template <typename Number, bool Risk, typename Rows, typename Observer>
 // the rest of the game after it, less the baseline: an upper category one
 // for each count of dice showing its face, as the upper points differ. A
 // throw's record is then its points on top of a row.
-template <typename Number, bool Risk, typename Rows, typename Baseline>
+template <typename Number, bool Risk, std::size_t RegisterBytes, typename Rows, typename Baseline>
 [[gnu::always_inline]] inline void Solver::recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline,
                                                          Number *records, Number *rows) const
 {
-    using Figures = LaneFigures<Number, Risk>;
+    using Figures = LaneFigures<Number, Risk, RegisterBytes>;
     constexpr std::size_t Step = lanesInPack<Number>;
     const auto throws = static_cast<std::size_t>(throwCount_);
     const std::size_t stride = (Risk ? 3 : 1) * lanes;
@@ -437,9 +434,8 @@ template <typename Number, bool Risk, typename Rows, typename Baseline>
             restRows[which] = entry.rows + (entry.counts ? entry.counts[index] : 0) * stride;
         }
         for (std::size_t lane = 0; lane < lanes; lane += Step) {
-            Figures record{};
-            record.value = LanePack<Number>{} - Number(1000);
-            for (std::size_t which = 0; which < openCount; ++which)
+            Figures record = Figures::recorded(points[0], restRows[0] + lane, lanes);
+            for (std::size_t which = 1; which < openCount; ++which)
                 record.takeBetter(Figures::recorded(points[which], restRows[which] + lane, lanes));
             record.storeAt(records + index * stride + lane, lanes);
         }
@@ -449,9 +445,15 @@ template <typename Number, bool Risk, typename Rows, typename Baseline>
 // Every state with these categories filled at once, one lane for each upper
 // points value up to the highest that the filled upper categories can have
 // made: the keeps and throws are the same for all of them, so each step works
-// on rows of lanes, which the compiler turns into vector instructions for
-// the processor at hand.
-__attribute__((target_clones("avx2", "default"))) void Solver::solveFilled(Filled filled, std::vector<float> &scratch)
+// on rows of lanes, in the vector instructions of the path the processor
+// takes (processorpath.h).
+void Solver::solveFilled(Filled filled, std::vector<float> &scratch)
+{
+    onProcessorPath([&](auto path) { solveFilledFor<decltype(path)::registerBytes>(filled, scratch); });
+}
+
+template <std::size_t RegisterBytes>
+void Solver::solveFilledFor(Filled filled, std::vector<float> &scratch)
 {
     const unsigned upperFilled = filled & ((1u << UpperCategories) - 1);
     // Whole packs of lanes; those past the upper points that can be reached
@@ -461,7 +463,7 @@ __attribute__((target_clones("avx2", "default"))) void Solver::solveFilled(Fille
     std::array<double, UpperStates> values{};
     std::array<double, UpperStates> variances{};
     std::array<double, UpperStates> bonusChances{};
-    turn<float, true>(filled, 0, lanes, tableRows(), scratch, {values.data(), variances.data(), bonusChances.data()});
+    turn<float, true, RegisterBytes>(filled, 0, lanes, tableRows(), scratch, {values.data(), variances.data(), bonusChances.data()});
     bases_[filled] = values[0];
     for (std::size_t lane = 0; lane < laneCount_[upperFilled]; ++lane) {
         if (!reachable_[upperFilled * UpperStates + lane])

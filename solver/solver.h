@@ -146,15 +146,19 @@ private:
     void addRecords(Filled filled, int upper, const game::Faces &faces, std::vector<Choice> &choices) const;
     void addKeeps(Filled filled, int upper, int throwsToCome, const KeepSpace::Counts &thrown, std::vector<Choice> &choices) const;
     void solveFilled(Filled filled, std::vector<float> &scratch);
-    // Works out a turn; observe(throwsToCome, expected, shift, stride) sees
+    template <std::size_t RegisterBytes>
+    void solveFilledFor(Filled filled, std::vector<float> &scratch);
+    // Works out a turn, the lanes held in vector registers of RegisterBytes
+    // (lanefigures.h); observe(throwsToCome, expected, shift, stride) sees
     // each keep's expectation, less the shift, with one and with two throws
     // to come: a keep's row of lanes starts every stride numbers. Following
     // the risk, the row of lanes is followed by one of mean squares (the
     // variance to come added) and one of bonus chances.
-    template <typename Number, bool Risk, typename Rows, typename Observer = decltype([](int, const Number *, double, std::size_t) {})>
+    template <typename Number, bool Risk, std::size_t RegisterBytes = sizeof(Number), typename Rows,
+              typename Observer = decltype([](int, const Number *, double, std::size_t) {})>
     void turn(Filled filled, int firstUpper, std::size_t lanes, const Rows &rows, std::vector<Number> &scratch, const TurnResult &result,
               const Observer &observe = {}) const;
-    template <typename Number, bool Risk, typename Rows, typename Baseline>
+    template <typename Number, bool Risk, std::size_t RegisterBytes, typename Rows, typename Baseline>
     void recordThrows(Filled filled, int firstUpper, std::size_t lanes, const Rows &rowsOfStates, const Baseline &baseline, Number *records, Number *rows) const;
 
     // A float is exact to about seven digits, so the table keeps each state's

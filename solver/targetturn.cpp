@@ -2,6 +2,8 @@
 
 #include "targetturn.h"
 
+#include "processorpath.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -11,13 +13,6 @@
 #include <span>
 #include <type_traits>
 
-// The turn's sums and maxima over the strips take nearly all the time:
-// where the processor has wider vectors, they are used.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define WIDER_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define WIDER_VECTORS
-#endif
 
 namespace optimal {
 
@@ -31,31 +26,34 @@ using Turn = TargetChances::Turn<Number>;
 // processor's nearest cache.
 
 // The compiler does not make its best vector instructions of these loops by
-// itself, so they are written for its vector type: one vector where the
-// processor has the wider ones, two where not. A strip is two of them, its
-// lower and its higher needs, so that each walk's step over the keep graph
-// does more of the work.
-using FloatVector = float __attribute__((vector_size(32)));
-using DoubleVector = double __attribute__((vector_size(32)));
+// itself, so they are written for its vector type, as wide as the
+// registers of the processor's path (processorpath.h). A strip is two
+// vectors, its lower and its higher needs, so that each walk's step over
+// the keep graph does more of the work. Each need goes through the same
+// steps on every path, so the paths give the same chances to the last bit.
+template <typename Number, std::size_t Bytes>
+struct VectorOf {
+    using Type [[gnu::vector_size(Bytes)]] = Number;
+};
 
-template <typename Number>
-using Vector = std::conditional_t<std::is_same_v<Number, float>, FloatVector, DoubleVector>;
+template <typename Number, std::size_t Bytes>
+using Vector = typename VectorOf<Number, Bytes>::Type;
 
-template <typename Number>
-constexpr int VectorLength = static_cast<int>(sizeof(Vector<Number>) / sizeof(Number));
+template <typename Number, std::size_t Bytes>
+constexpr int VectorLength = static_cast<int>(Bytes / sizeof(Number));
 
-template <typename Number>
-constexpr int Strip = 2 * VectorLength<Number>;
+template <typename Number, std::size_t Bytes>
+constexpr int Strip = 2 * VectorLength<Number, Bytes>;
 
-template <typename Number>
-constexpr int StripsInTile = Turn<Number>::Tile / Strip<Number>;
+template <typename Number, std::size_t Bytes>
+constexpr int StripsInTile = Turn<Number>::Tile / Strip<Number, Bytes>;
 
 // The keep graph as flat lists of the places of keeps' rows among a strip's
 // rows, made once, for the walks over it. Going up, the keeps of a size
 // depend only on those of one die less, so each size's keeps go in runs of
 // those with as many keeps of one die less: each run's steps are alike, and
 // the processor foresees its branches.
-template <typename Number>
+template <typename Number, std::size_t Bytes>
 struct KeepGraph {
     using Place = std::uint16_t;
 
@@ -96,7 +94,7 @@ struct KeepGraph {
     std::vector<double> chanceOfThrow;                       // by throw
 
 private:
-    static Place placeOf(int keep) { return static_cast<Place>(keep * Strip<Number>); }
+    static Place placeOf(int keep) { return static_cast<Place>(keep * Strip<Number, Bytes>); }
 
     void addRun(const KeepSpace &space, int size, int smallerKeeps)
     {
@@ -115,14 +113,14 @@ private:
 };
 
 // Copied, not cast, as the rows are the turn's numbers.
-template <typename Number>
-[[gnu::always_inline]] inline void load(Vector<Number> &needs, const Number *chances)
+template <typename Needs, typename Number>
+[[gnu::always_inline]] inline void load(Needs &needs, const Number *chances)
 {
     std::memcpy(&needs, chances, sizeof needs);
 }
 
-template <typename Number>
-[[gnu::always_inline]] inline void store(Number *chances, const Vector<Number> &needs)
+template <typename Needs, typename Number>
+[[gnu::always_inline]] inline void store(Number *chances, const Needs &needs)
 {
     std::memcpy(chances, &needs, sizeof needs);
 }
@@ -138,42 +136,42 @@ template <typename Chances>
 template <typename Number>
 constexpr Number OneBelow = Number(1) - std::numeric_limits<Number>::epsilon() / 2;
 
-template <typename Number>
-[[gnu::always_inline]] inline void takeLarger(Vector<Number> &most, const Number *chances)
+template <typename Needs, typename Number>
+[[gnu::always_inline]] inline void takeLarger(Needs &most, const Number *chances)
 {
-    Vector<Number> other;
+    Needs other;
     load(other, chances);
     most = other > most ? other : most;
 }
 
 // The rows of one strip, a keep after another.
-template <typename Number>
+template <typename Number, std::size_t Bytes>
 struct StripRows {
     Number *first;
 
-    Number *operator[](int keep) const { return first + static_cast<std::ptrdiff_t>(keep) * Strip<Number>; }
-    Number *at(typename KeepGraph<Number>::Place place) const { return first + place; }
+    Number *operator[](int keep) const { return first + static_cast<std::ptrdiff_t>(keep) * Strip<Number, Bytes>; }
+    Number *at(typename KeepGraph<Number, Bytes>::Place place) const { return first + place; }
 };
 
 // The strip's rows take the start of the turn's best rows, aligned for the
 // vector type, so that no row's load spans two cache lines.
-template <typename Number>
-[[gnu::always_inline]] inline StripRows<Number> stripRows(std::vector<Number> &best)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline StripRows<Number, Bytes> stripRows(std::vector<Number> &best)
 {
     void *room = best.data();
     std::size_t space = best.size() * sizeof(Number);
-    return {static_cast<Number *>(std::align(sizeof(Vector<Number>), sizeof(Vector<Number>), room, space))};
+    return {static_cast<Number *>(std::align(sizeof(Vector<Number, Bytes>), sizeof(Vector<Number, Bytes>), room, space))};
 }
 
 // The throw recorded in the category that gives each need its best chance.
-template <typename Number>
-[[gnu::always_inline]] inline void record(const KeepGraph<Number> &graph, const Turn<Number> &turn, int from, StripRows<Number> rows)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void record(const KeepGraph<Number, Bytes> &graph, const Turn<Number> &turn, int from, StripRows<Number, Bytes> rows)
 {
-    constexpr int High = VectorLength<Number>;
+    constexpr int High = VectorLength<Number, Bytes>;
     const Number *const *records = turn.recordRows.data();
     for (int thrown = graph.firstThrow; thrown < graph.keeps; ++thrown) {
-        Vector<Number> low;
-        Vector<Number> high;
+        Vector<Number, Bytes> low;
+        Vector<Number, Bytes> high;
         load(low, records[0] + from);
         load(high, records[0] + from + High);
         for (int category = 1; category < turn.open; ++category) {
@@ -188,21 +186,21 @@ template <typename Number>
 
 // The mean of the keeps with one die more, for the needs of one vector from
 // the one given in the strip.
-template <typename Number>
-[[gnu::always_inline]] inline void meanOfMore(const std::array<typename KeepGraph<Number>::Place, game::HighestFace> &more, StripRows<Number> rows, int at, Number *mean, Number *kept)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void meanOfMore(const std::array<typename KeepGraph<Number, Bytes>::Place, game::HighestFace> &more, StripRows<Number, Bytes> rows, int at, Number *mean, Number *kept)
 {
     constexpr Number OneFace = Number(1) / game::HighestFace;
-    Vector<Number> one, two, three, four, five, six;
+    Vector<Number, Bytes> one, two, three, four, five, six;
     load(one, rows.at(more[0]) + at);
     load(two, rows.at(more[1]) + at);
     load(three, rows.at(more[2]) + at);
     load(four, rows.at(more[3]) + at);
     load(five, rows.at(more[4]) + at);
     load(six, rows.at(more[5]) + at);
-    const Vector<Number> sum = (one + two + three + four + five + six) * OneFace;
-    const Vector<Number> least = smaller(smaller(smaller(one, two), smaller(three, four)), smaller(five, six));
-    const Vector<Number> belowOne = smaller(sum, Vector<Number>{} + OneBelow<Number>);
-    const Vector<Number> chances = least < Number(1) ? belowOne : sum;
+    const Vector<Number, Bytes> sum = (one + two + three + four + five + six) * OneFace;
+    const Vector<Number, Bytes> least = smaller(smaller(smaller(one, two), smaller(three, four)), smaller(five, six));
+    const Vector<Number, Bytes> belowOne = smaller(sum, Vector<Number, Bytes>{} + OneBelow<Number>);
+    const Vector<Number, Bytes> chances = least < Number(1) ? belowOne : sum;
     store(mean + at, chances);
     if constexpr (Turn<Number>::KeepsKept)
         store(kept + at, chances);
@@ -213,22 +211,22 @@ template <typename Number>
 // they are kept. The
 // keeps with one die more come first in the walk, and their rows are what
 // the walk left there.
-template <typename Number>
-[[gnu::always_inline]] inline void fillKeeps(const KeepGraph<Number> &graph, StripRows<Number> rows, std::vector<Number> &keeps, int stripStart)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void fillKeeps(const KeepGraph<Number, Bytes> &graph, StripRows<Number, Bytes> rows, std::vector<Number> &keeps, int stripStart)
 {
     for (int keep = graph.firstThrow - 1; keep >= 0; --keep) {
         const auto &more = graph.bigger[static_cast<std::size_t>(keep)];
         Number *kept = Turn<Number>::row(keeps, keep) + stripStart;
         meanOfMore(more, rows, 0, rows[keep], kept);
-        meanOfMore(more, rows, VectorLength<Number>, rows[keep], kept);
+        meanOfMore(more, rows, VectorLength<Number, Bytes>, rows[keep], kept);
     }
 }
 
 // The best within a keep, for the needs of one vector from the one given.
-template <int SmallerKeeps, typename Number>
-[[gnu::always_inline]] inline void bestOfKeep(const typename KeepGraph<Number>::Place *keep, StripRows<Number> rows, int at)
+template <int SmallerKeeps, typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void bestOfKeep(const typename KeepGraph<Number, Bytes>::Place *keep, StripRows<Number, Bytes> rows, int at)
 {
-    Vector<Number> most;
+    Vector<Number, Bytes> most;
     load(most, rows.at(keep[0]) + at);
     for (int smaller = 1; smaller <= SmallerKeeps; ++smaller)
         takeLarger(most, rows.at(keep[smaller]) + at);
@@ -237,20 +235,20 @@ template <int SmallerKeeps, typename Number>
 
 // The best keep within each keep of a run: the keep itself, or the best
 // within each keep of one die less, which comes before it in the walk.
-template <int SmallerKeeps, typename Number>
-[[gnu::always_inline]] inline void bestWithinRun(const typename KeepGraph<Number>::Run &run, StripRows<Number> rows)
+template <int SmallerKeeps, typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void bestWithinRun(const typename KeepGraph<Number, Bytes>::Run &run, StripRows<Number, Bytes> rows)
 {
     for (const auto *keep = run.keeps.data(); keep != run.keeps.data() + run.keeps.size(); keep += 1 + SmallerKeeps) {
         bestOfKeep<SmallerKeeps>(keep, rows, 0);
-        bestOfKeep<SmallerKeeps>(keep, rows, VectorLength<Number>);
+        bestOfKeep<SmallerKeeps>(keep, rows, VectorLength<Number, Bytes>);
     }
 }
 
 // Each run with its count of keeps of one die less known to the compiler.
-template <typename Number>
-[[gnu::always_inline]] inline void bestWithin(const KeepGraph<Number> &graph, StripRows<Number> rows)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void bestWithin(const KeepGraph<Number, Bytes> &graph, StripRows<Number, Bytes> rows)
 {
-    for (const typename KeepGraph<Number>::Run &run : graph.upwards) {
+    for (const typename KeepGraph<Number, Bytes>::Run &run : graph.upwards) {
         switch (run.smallerKeeps) {
         case 0:
             break;
@@ -273,24 +271,35 @@ template <typename Number>
     }
 }
 
-// A strip's chances in doubles: four vectors of them for floats, two for
-// doubles.
-template <typename Number>
-using Sums = std::array<DoubleVector, 2 * sizeof(double) / sizeof(Number)>;
+// A strip's chances in doubles: twice the vectors for floats.
+template <typename Number, std::size_t Bytes>
+using Sums = std::array<Vector<double, Bytes>, 2 * sizeof(double) / sizeof(Number)>;
 
-[[gnu::always_inline]] inline void addShare(DoubleVector &low, DoubleVector &high, double share, const FloatVector &chances)
+// A vector of floats' chances added to two of doubles, its lower and its
+// higher half.
+template <std::size_t Bytes>
+[[gnu::always_inline]] inline void addShare(Vector<double, Bytes> &low, Vector<double, Bytes> &high, double share, const Vector<float, Bytes> &chances)
 {
-    low += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 0, 1, 2, 3), DoubleVector);
-    high += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 4, 5, 6, 7), DoubleVector);
+    using Doubles = Vector<double, Bytes>;
+    if constexpr (VectorLength<float, Bytes> == 8) {
+        low += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 0, 1, 2, 3), Doubles);
+        high += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 4, 5, 6, 7), Doubles);
+    } else {
+        static_assert(VectorLength<float, Bytes> == 4);
+        low += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 0, 1), Doubles);
+        high += share * __builtin_convertvector(__builtin_shufflevector(chances, chances, 2, 3), Doubles);
+    }
 }
 
-[[gnu::always_inline]] inline void addShare(Sums<float> &sums, double share, const FloatVector &low, const FloatVector &high)
+template <std::size_t Bytes>
+[[gnu::always_inline]] inline void addShare(Sums<float, Bytes> &sums, double share, const Vector<float, Bytes> &low, const Vector<float, Bytes> &high)
 {
-    addShare(sums[0], sums[1], share, low);
-    addShare(sums[2], sums[3], share, high);
+    addShare<Bytes>(sums[0], sums[1], share, low);
+    addShare<Bytes>(sums[2], sums[3], share, high);
 }
 
-[[gnu::always_inline]] inline void addShare(Sums<double> &sums, double share, const DoubleVector &low, const DoubleVector &high)
+template <std::size_t Bytes>
+[[gnu::always_inline]] inline void addShare(Sums<double, Bytes> &sums, double share, const Vector<double, Bytes> &low, const Vector<double, Bytes> &high)
 {
     sums[0] += share * low;
     sums[1] += share * high;
@@ -307,25 +316,25 @@ template <typename Chances>
 // its parts, so it is kept there: where every throw meets the need for
 // sure, or none does, so does the turn, whatever the sum's rounding; and
 // where one does not, nor does the turn.
-template <typename Number>
-[[gnu::always_inline]] inline void startOfTurn(const KeepGraph<Number> &graph, StripRows<Number> rows, double *start)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void startOfTurn(const KeepGraph<Number, Bytes> &graph, StripRows<Number, Bytes> rows, double *start)
 {
-    constexpr int High = VectorLength<Number>;
-    Sums<Number> sums{};
-    Vector<Number> leastLow = Vector<Number>{} + Number(1);
-    Vector<Number> leastHigh = leastLow;
-    Vector<Number> mostLow{};
-    Vector<Number> mostHigh{};
+    constexpr int High = VectorLength<Number, Bytes>;
+    Sums<Number, Bytes> sums{};
+    Vector<Number, Bytes> leastLow = Vector<Number, Bytes>{} + Number(1);
+    Vector<Number, Bytes> leastHigh = leastLow;
+    Vector<Number, Bytes> mostLow{};
+    Vector<Number, Bytes> mostHigh{};
     for (int thrown = graph.firstThrow; thrown < graph.keeps; ++thrown) {
-        Vector<Number> low;
-        Vector<Number> high;
+        Vector<Number, Bytes> low;
+        Vector<Number, Bytes> high;
         load(low, rows[thrown]);
         load(high, rows[thrown] + High);
-        addShare(sums, graph.chanceOfThrow[static_cast<std::size_t>(thrown - graph.firstThrow)], low, high);
+        addShare<Bytes>(sums, graph.chanceOfThrow[static_cast<std::size_t>(thrown - graph.firstThrow)], low, high);
         takeBounds(leastLow, mostLow, low);
         takeBounds(leastHigh, mostHigh, high);
     }
-    std::array<double, Strip<Number>> sum;
+    std::array<double, Strip<Number, Bytes>> sum;
     std::memcpy(sum.data(), sums.data(), sizeof sum);
     const auto within = [](double chance, Number least, Number most) {
         const double highest = least < Number(1) ? std::min(double(most), OneBelow<double>) : double(most);
@@ -342,8 +351,8 @@ template <typename Number>
 // before it and the best of them after the second throw, then the keeps
 // before that and the best after the first, then the first throw. Each
 // step writes a keep's row over the one it no longer needs.
-template <typename Number>
-[[gnu::always_inline]] inline void turnStrip(const KeepGraph<Number> &graph, Turn<Number> &turn, int from, int stripStart, StripRows<Number> rows)
+template <typename Number, std::size_t Bytes>
+[[gnu::always_inline]] inline void turnStrip(const KeepGraph<Number, Bytes> &graph, Turn<Number> &turn, int from, int stripStart, StripRows<Number, Bytes> rows)
 {
     record(graph, turn, from + stripStart, rows);
     fillKeeps(graph, rows, turn.keepsBeforeThird, stripStart);
@@ -353,25 +362,25 @@ template <typename Number>
     startOfTurn(graph, rows, turn.start.data() + from + stripStart);
 }
 
-template <typename Number>
+template <typename Number, std::size_t Bytes>
 [[gnu::always_inline]] inline void turnTile(const KeepSpace &space, Turn<Number> &turn, int from)
 {
-    const KeepGraph<Number> &graph = KeepGraph<Number>::of(space);
-    const StripRows<Number> rows = stripRows(turn.best);
-    for (int strip = 0; strip < StripsInTile<Number>; ++strip)
-        turnStrip(graph, turn, from, strip * Strip<Number>, rows);
+    const KeepGraph<Number, Bytes> &graph = KeepGraph<Number, Bytes>::of(space);
+    const StripRows<Number, Bytes> rows = stripRows<Number, Bytes>(turn.best);
+    for (int strip = 0; strip < StripsInTile<Number, Bytes>; ++strip)
+        turnStrip(graph, turn, from, strip * Strip<Number, Bytes>, rows);
 }
 
 } // namespace
 
-WIDER_VECTORS void workOutTurnTile(const KeepSpace &space, TargetChances::Turn<float> &turn, int from)
+void workOutTurnTile(const KeepSpace &space, TargetChances::Turn<float> &turn, int from)
 {
-    turnTile(space, turn, from);
+    onProcessorPath([&](auto path) { turnTile<float, decltype(path)::registerBytes>(space, turn, from); });
 }
 
-WIDER_VECTORS void workOutTurnTile(const KeepSpace &space, TargetChances::Turn<double> &turn, int from)
+void workOutTurnTile(const KeepSpace &space, TargetChances::Turn<double> &turn, int from)
 {
-    turnTile(space, turn, from);
+    onProcessorPath([&](auto path) { turnTile<double, decltype(path)::registerBytes>(space, turn, from); });
 }
 
 } // namespace optimal
