@@ -27,10 +27,11 @@ using Turn = TargetChances::Turn<Number>;
 
 // The compiler does not make its best vector instructions of these loops by
 // itself, so they are written for its vector type, as wide as the
-// registers of the processor's path (processorpath.h). A strip is two
-// vectors, its lower and its higher needs, so that each walk's step over
-// the keep graph does more of the work. Each need goes through the same
-// steps on every path, so the paths give the same chances to the last bit.
+// registers of the processor's path (processorpath.h). A strip is 64 bytes
+// of needs, two vectors on AVX2 and four on the baseline, so that each
+// walk's step over the keep graph does as much work on either. Each need
+// goes through the same steps on every path, so the paths give the same
+// chances to the last bit.
 template <typename Number, std::size_t Bytes>
 struct VectorOf {
     using Type [[gnu::vector_size(Bytes)]] = Number;
@@ -42,8 +43,13 @@ using Vector = typename VectorOf<Number, Bytes>::Type;
 template <typename Number, std::size_t Bytes>
 constexpr int VectorLength = static_cast<int>(Bytes / sizeof(Number));
 
+constexpr std::size_t StripBytes = 64;
+
+template <std::size_t Bytes>
+constexpr int Parts = static_cast<int>(StripBytes / Bytes);
+
 template <typename Number, std::size_t Bytes>
-constexpr int Strip = 2 * VectorLength<Number, Bytes>;
+constexpr int Strip = Parts<Bytes> * VectorLength<Number, Bytes>;
 
 template <typename Number, std::size_t Bytes>
 constexpr int StripsInTile = Turn<Number>::Tile / Strip<Number, Bytes>;
@@ -131,6 +137,12 @@ template <typename Chances>
     return other < one ? other : one;
 }
 
+template <typename Chances>
+[[gnu::always_inline]] inline Chances larger(const Chances &one, const Chances &other)
+{
+    return other > one ? other : one;
+}
+
 // A mean of chances not all certain is not certain, whatever its sum's
 // rounding: at most the number just below one.
 template <typename Number>
@@ -167,19 +179,18 @@ template <typename Number, std::size_t Bytes>
 template <typename Number, std::size_t Bytes>
 [[gnu::always_inline]] inline void record(const KeepGraph<Number, Bytes> &graph, const Turn<Number> &turn, int from, StripRows<Number, Bytes> rows)
 {
-    constexpr int High = VectorLength<Number, Bytes>;
+    constexpr int Length = VectorLength<Number, Bytes>;
     const Number *const *records = turn.recordRows.data();
     for (int thrown = graph.firstThrow; thrown < graph.keeps; ++thrown) {
-        Vector<Number, Bytes> low;
-        Vector<Number, Bytes> high;
-        load(low, records[0] + from);
-        load(high, records[0] + from + High);
+        std::array<Vector<Number, Bytes>, Parts<Bytes>> most;
+        for (int part = 0; part < Parts<Bytes>; ++part)
+            load(most[static_cast<std::size_t>(part)], records[0] + from + part * Length);
         for (int category = 1; category < turn.open; ++category) {
-            takeLarger(low, records[category] + from);
-            takeLarger(high, records[category] + from + High);
+            for (int part = 0; part < Parts<Bytes>; ++part)
+                takeLarger(most[static_cast<std::size_t>(part)], records[category] + from + part * Length);
         }
-        store(rows[thrown], low);
-        store(rows[thrown] + High, high);
+        for (int part = 0; part < Parts<Bytes>; ++part)
+            store(rows[thrown] + part * Length, most[static_cast<std::size_t>(part)]);
         records += turn.open;
     }
 }
@@ -199,8 +210,10 @@ template <typename Number, std::size_t Bytes>
     load(six, rows.at(more[5]) + at);
     const Vector<Number, Bytes> sum = (one + two + three + four + five + six) * OneFace;
     const Vector<Number, Bytes> least = smaller(smaller(smaller(one, two), smaller(three, four)), smaller(five, six));
-    const Vector<Number, Bytes> belowOne = smaller(sum, Vector<Number, Bytes>{} + OneBelow<Number>);
-    const Vector<Number, Bytes> chances = least < Number(1) ? belowOne : sum;
+    // Certain only where the least is: the number below one is the largest
+    // a chance that is not certain can be.
+    const Vector<Number, Bytes> highest = larger(least, Vector<Number, Bytes>{} + OneBelow<Number>);
+    const Vector<Number, Bytes> chances = smaller(sum, highest);
     store(mean + at, chances);
     if constexpr (Turn<Number>::KeepsKept)
         store(kept + at, chances);
@@ -217,8 +230,8 @@ template <typename Number, std::size_t Bytes>
     for (int keep = graph.firstThrow - 1; keep >= 0; --keep) {
         const auto &more = graph.bigger[static_cast<std::size_t>(keep)];
         Number *kept = Turn<Number>::row(keeps, keep) + stripStart;
-        meanOfMore(more, rows, 0, rows[keep], kept);
-        meanOfMore(more, rows, VectorLength<Number, Bytes>, rows[keep], kept);
+        for (int part = 0; part < Parts<Bytes>; ++part)
+            meanOfMore(more, rows, part * VectorLength<Number, Bytes>, rows[keep], kept);
     }
 }
 
@@ -239,8 +252,8 @@ template <int SmallerKeeps, typename Number, std::size_t Bytes>
 [[gnu::always_inline]] inline void bestWithinRun(const typename KeepGraph<Number, Bytes>::Run &run, StripRows<Number, Bytes> rows)
 {
     for (const auto *keep = run.keeps.data(); keep != run.keeps.data() + run.keeps.size(); keep += 1 + SmallerKeeps) {
-        bestOfKeep<SmallerKeeps>(keep, rows, 0);
-        bestOfKeep<SmallerKeeps>(keep, rows, VectorLength<Number, Bytes>);
+        for (int part = 0; part < Parts<Bytes>; ++part)
+            bestOfKeep<SmallerKeeps>(keep, rows, part * VectorLength<Number, Bytes>);
     }
 }
 
@@ -273,7 +286,7 @@ template <typename Number, std::size_t Bytes>
 
 // A strip's chances in doubles: twice the vectors for floats.
 template <typename Number, std::size_t Bytes>
-using Sums = std::array<Vector<double, Bytes>, 2 * sizeof(double) / sizeof(Number)>;
+using Sums = std::array<Vector<double, Bytes>, Parts<Bytes> * sizeof(double) / sizeof(Number)>;
 
 // A vector of floats' chances added to two of doubles, its lower and its
 // higher half.
@@ -291,18 +304,17 @@ template <std::size_t Bytes>
     }
 }
 
+// The part's chances added to the strip's sums by their share.
 template <std::size_t Bytes>
-[[gnu::always_inline]] inline void addShare(Sums<float, Bytes> &sums, double share, const Vector<float, Bytes> &low, const Vector<float, Bytes> &high)
+[[gnu::always_inline]] inline void addShare(Sums<float, Bytes> &sums, int part, double share, const Vector<float, Bytes> &chances)
 {
-    addShare<Bytes>(sums[0], sums[1], share, low);
-    addShare<Bytes>(sums[2], sums[3], share, high);
+    addShare<Bytes>(sums[static_cast<std::size_t>(2 * part)], sums[static_cast<std::size_t>(2 * part + 1)], share, chances);
 }
 
 template <std::size_t Bytes>
-[[gnu::always_inline]] inline void addShare(Sums<double, Bytes> &sums, double share, const Vector<double, Bytes> &low, const Vector<double, Bytes> &high)
+[[gnu::always_inline]] inline void addShare(Sums<double, Bytes> &sums, int part, double share, const Vector<double, Bytes> &chances)
 {
-    sums[0] += share * low;
-    sums[1] += share * high;
+    sums[static_cast<std::size_t>(part)] += share * chances;
 }
 
 template <typename Chances>
@@ -319,31 +331,27 @@ template <typename Chances>
 template <typename Number, std::size_t Bytes>
 [[gnu::always_inline]] inline void startOfTurn(const KeepGraph<Number, Bytes> &graph, StripRows<Number, Bytes> rows, double *start)
 {
-    constexpr int High = VectorLength<Number, Bytes>;
+    constexpr int Length = VectorLength<Number, Bytes>;
     Sums<Number, Bytes> sums{};
-    Vector<Number, Bytes> leastLow = Vector<Number, Bytes>{} + Number(1);
-    Vector<Number, Bytes> leastHigh = leastLow;
-    Vector<Number, Bytes> mostLow{};
-    Vector<Number, Bytes> mostHigh{};
+    std::array<Vector<Number, Bytes>, Parts<Bytes>> least;
+    std::array<Vector<Number, Bytes>, Parts<Bytes>> most{};
+    least.fill(Vector<Number, Bytes>{} + Number(1));
     for (int thrown = graph.firstThrow; thrown < graph.keeps; ++thrown) {
-        Vector<Number, Bytes> low;
-        Vector<Number, Bytes> high;
-        load(low, rows[thrown]);
-        load(high, rows[thrown] + High);
-        addShare<Bytes>(sums, graph.chanceOfThrow[static_cast<std::size_t>(thrown - graph.firstThrow)], low, high);
-        takeBounds(leastLow, mostLow, low);
-        takeBounds(leastHigh, mostHigh, high);
+        const double share = graph.chanceOfThrow[static_cast<std::size_t>(thrown - graph.firstThrow)];
+        for (int part = 0; part < Parts<Bytes>; ++part) {
+            Vector<Number, Bytes> chances;
+            load(chances, rows[thrown] + part * Length);
+            addShare<Bytes>(sums, part, share, chances);
+            takeBounds(least[static_cast<std::size_t>(part)], most[static_cast<std::size_t>(part)], chances);
+        }
     }
     std::array<double, Strip<Number, Bytes>> sum;
     std::memcpy(sum.data(), sums.data(), sizeof sum);
-    const auto within = [](double chance, Number least, Number most) {
-        const double highest = least < Number(1) ? std::min(double(most), OneBelow<double>) : double(most);
-        return std::clamp(chance, double(least), highest);
-    };
-    for (int need = 0; need < High; ++need) {
-        const auto at = static_cast<std::size_t>(need);
-        start[need] = within(sum[at], leastLow[need], mostLow[need]);
-        start[High + need] = within(sum[High + at], leastHigh[need], mostHigh[need]);
+    for (int need = 0; need < Strip<Number, Bytes>; ++need) {
+        const Number lowest = least[static_cast<std::size_t>(need / Length)][need % Length];
+        const Number highestPart = most[static_cast<std::size_t>(need / Length)][need % Length];
+        const double highest = lowest < Number(1) ? std::min(double(highestPart), OneBelow<double>) : double(highestPart);
+        start[need] = std::clamp(sum[static_cast<std::size_t>(need)], double(lowest), highest);
     }
 }
 
