@@ -58,7 +58,7 @@ ChanceBand ChanceBands::keep(const Number *chances, int count, Room &room) const
     while (sure < count && chance(sure) >= 1.0)
         ++sure;
     int end = count;
-    while (end > sure && chance(end - 1) <= 0.0)
+    while (!compact && end > sure && chance(end - 1) <= 0.0)
         --end;
     int almost = sure;
     int tiny = end;

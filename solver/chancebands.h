@@ -30,8 +30,10 @@ struct ChanceBand {
 // allocation each, in one of two forms. Exact: doubles, as worked out.
 // Compact: shares of the whole in 16 bits, to 1/131070 or some 8e-6, far
 // below the tenth of a percent the game shows, so that the whole game's
-// table takes a few hundred megabytes rather than gigabytes; a chance that
-// rounds to certainty or to never is kept as such.
+// table takes a few hundred megabytes rather than gigabytes. There every
+// need given is one that can be met, since the compact chances come from
+// floats, which make the chances of the highest needs none; and only a
+// chance certain to the last bit is kept as certain.
 class ChanceBands {
 public:
     enum class Form { Exact, Compact };
@@ -59,7 +61,7 @@ public:
     };
 
     // The band of the chances of the needs from 0 to count - 1, clamped
-    // to certainty and to never, kept in the room.
+    // to certainty and to never, kept in the room; after them never.
     template <typename Number>
     ChanceBand keep(const Number *chances, int count, Room &room) const;
     double at(const ChanceBand &band, int need) const;

@@ -161,8 +161,11 @@ class TargetChancesTest : public QObject {
 
 private slots:
     // A chance is kept within half a share of the whole, clamped to
-    // certainty and to never; one met for sure or never met is kept as such,
-    // and one that is neither never reads as either, however near it is.
+    // certainty and to never; one met for sure is kept as such, and one
+    // that is not never reads as certain, however near it is. Exact, one
+    // never met is kept as such; compact, every need given can be met, and
+    // reads as possible however small its floats made it. Beyond them none
+    // is met.
     void aChanceIsKeptWithinItsBounds_data()
     {
         QTest::addColumn<int>("form");
@@ -175,6 +178,7 @@ private slots:
     {
         QFETCH(int, form);
         QFETCH(double, bound);
+        const bool compact = form == int(optimal::ChanceBands::Form::Compact);
         optimal::ChanceBands bands(static_cast<optimal::ChanceBands::Form>(form));
         optimal::ChanceBands::Room room(bands);
         const std::array<double, 9> chances{1 + 2e-15, 1.0, 1 - 1e-9, 0.75, 0.2227817, 1e-4, 1e-9, 0.0, -1e-15};
@@ -184,8 +188,9 @@ private slots:
             const double chance = std::clamp(chances[need], 0.0, 1.0);
             QVERIFY2(std::abs(kept - chance) <= bound, qPrintable(QStringLiteral("need %1: %2").arg(need).arg(kept, 0, 'g', 17)));
             QCOMPARE(kept == 1.0, chance == 1.0);
-            QCOMPARE(kept == 0.0, chance == 0.0);
+            QCOMPARE(kept == 0.0, !compact && chance == 0.0);
         }
+        QCOMPARE(bands.at(band, static_cast<int>(chances.size())), 0.0);
         std::array<double, chances.size() + 2> copied{};
         bands.copyTo(band, copied.data(), static_cast<int>(copied.size()));
         for (std::size_t need = 0; need < copied.size(); ++need)
@@ -224,9 +229,10 @@ private slots:
     }
 
     // The compact table, worked out in floats and kept in 16 bits, is within
-    // its bound of the exact one at every need; what is certain or never
-    // met there is so in the compact one, and a chance that is neither, by
-    // more than the exact sums' own rounding, is neither there either.
+    // its bound of the exact one at every need; what is certain there, or
+    // beyond the most to come, is so in the compact one, and every other
+    // need, short of certain by more than the exact sums' own rounding, is
+    // neither certain nor never there.
     void theCompactTableIsWithinItsBound_data()
     {
         QTest::addColumn<int>("filled");
@@ -250,9 +256,9 @@ private slots:
             const double kept = compact.atTurnStart(state, upper, need);
             QVERIFY2(std::abs(kept - chance) <= optimal::TargetChances::CompactBound, qPrintable(QStringLiteral("need %1: %2 against %3").arg(need).arg(kept, 0, 'g', 12).arg(chance, 0, 'g', 12)));
             constexpr double SumsRounding = 1e-12;
-            if (chance == 1.0 || chance == 0.0)
+            if (chance == 1.0 || need > exact.mostToCome(state, upper))
                 QCOMPARE(kept, chance);
-            else if (chance > SumsRounding && chance < 1.0 - SumsRounding)
+            else if (chance < 1.0 - SumsRounding)
                 QVERIFY2(kept > 0.0 && kept < 1.0, qPrintable(QStringLiteral("need %1: %2 against %3").arg(need).arg(kept, 0, 'g', 17).arg(chance, 0, 'g', 17)));
         }
     }
