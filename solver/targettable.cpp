@@ -2,9 +2,13 @@
 
 #include "targettable.h"
 
+#include "backgroundpriority.h"
+
 #include <QThread>
 
 #include <algorithm>
+#include <new>
+#include <system_error>
 
 namespace optimal {
 
@@ -30,7 +34,7 @@ TargetTable::~TargetTable()
 
 void TargetTable::request(TargetChances::Filled filled, int upperPoints)
 {
-    if (complete_ || chances_->known(filled, upperPoints))
+    if (complete_ || failed_ || chances_->known(filled, upperPoints))
         return;
     if (filled != First || upperPoints != 0) {
         const std::lock_guard lock(mutex_);
@@ -38,12 +42,36 @@ void TargetTable::request(TargetChances::Filled filled, int upperPoints)
         if (wholeUnderWay_)
             round_.request_stop();
     }
-    if (worker_)
-        return;
-    worker_ = QThread::create([this] { work(); });
-    worker_->setParent(this);
-    // The threads it starts take its priority.
-    worker_->start(QThread::IdlePriority);
+    if (!worker_)
+        startWorker();
+}
+
+// At normal priority: the worker yields once it works. A thread that cannot
+// be had fails the table.
+void TargetTable::startWorker()
+{
+    try {
+        worker_ = QThread::create([this] { work(); });
+        worker_->setParent(this);
+        worker_->start();
+    } catch (const std::bad_alloc &) {
+        // No room for the thread's object: told below.
+    }
+    // A thread neither running nor finished was never made.
+    if (!worker_ || (!worker_->isRunning() && !worker_->isFinished())) {
+        failed_ = true;
+        tellFailed();
+    }
+}
+
+// From either thread: the window's thread hears it afterwards, never
+// during a request.
+void TargetTable::tellFailed()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        failed_ = true;
+        emit failed();
+    }, Qt::QueuedConnection);
 }
 
 std::optional<TargetTable::State> TargetTable::nextRound(std::stop_token &stop, bool &closing)
@@ -97,9 +125,25 @@ private:
     int percent_ = 0;
 };
 
-// In the worker thread: the states asked for, one after another, and the
-// whole table between them, until it is complete or the table closes.
+// In the worker thread, which yields to other work from here on, as the
+// threads it starts do. Short of memory or of threads for the helpers, the
+// round under way is dropped, its states not finished unknown, and no other
+// is begun: its plan of the states still to do is lost with it.
 void TargetTable::work()
+{
+    yieldToOtherWork();
+    try {
+        workRounds();
+    } catch (const std::bad_alloc &) {
+        tellFailed();
+    } catch (const std::system_error &) {
+        tellFailed();
+    }
+}
+
+// The states asked for, one after another, and the whole table between
+// them, until it is complete or the table closes.
+void TargetTable::workRounds()
 {
     Told told(*this);
     for (;;) {

@@ -21,10 +21,12 @@ namespace optimal {
 // where few categories are open, then the whole game's table from the first
 // throw, which serves every later position and game. A position asked for
 // while the whole table is under way goes first: the whole table gives way
-// within a state and goes on afterwards. Its threads work at idle priority,
-// so the window and the rest of the machine go first; a stop at the close
-// ends them within a state. Meanwhile every state worked out can be asked
-// about.
+// within a state and goes on afterwards. Its threads yield to other work
+// once they have started (yieldToOtherWork), so the window and the rest of
+// the machine go first; a stop at the close ends them within a state.
+// Meanwhile every state worked out can be asked about. Short of memory or
+// of threads, the work ends for good and the table says so: the states
+// finished stay known, the rest are never worked out.
 class TargetTable : public QObject {
     Q_OBJECT
 
@@ -46,10 +48,16 @@ signals:
     void positionReady();
     // The whole table is known.
     void ready();
+    // The work ended short of memory or of threads, and nothing more will
+    // be worked out; the table had better be let go.
+    void failed();
 
 private:
     using State = std::pair<TargetChances::Filled, int>;
+    void startWorker();
+    void tellFailed();
     void work();
+    void workRounds();
     // The next state asked for, if any, and the stop of the work on it.
     std::optional<State> nextRound(std::stop_token &stop, bool &closing);
     // The whole table's share done, told as it grows: the work of every
@@ -59,6 +67,7 @@ private:
     std::unique_ptr<TargetChances> chances_;
     QThread *worker_ = nullptr;
     bool complete_ = false;
+    bool failed_ = false;
     std::mutex mutex_; // guards the three below, shared with the worker
     std::optional<State> wanted_;
     std::stop_source round_; // the work under way
