@@ -11,7 +11,11 @@
 //   build-release/bench-busytotals [SECONDS]      10 by default
 //
 // The busy work is one process per processor, each at normal priority
-// adding up numbers and allocating, started and ended by the benchmark.
+// adding up numbers and allocating, started and ended by the benchmark
+// (busyprocessors.h).
+
+#include "busyprocessors.h"
+#include "windowgap.h"
 
 #include "app/apptitle.h"
 #include "platform/application.h"
@@ -22,40 +26,12 @@
 #include "app/programwindows.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 #include <fstream>
-#include <memory>
-#include <thread>
-#include <vector>
-
-namespace {
-
-unsigned everyCore()
-{
-    return std::max(1u, std::thread::hardware_concurrency());
-}
-
-// Ordinary work on every processor: shells adding up numbers.
-std::vector<std::unique_ptr<QProcess>> busyEveryProcessor()
-{
-    std::vector<std::unique_ptr<QProcess>> busy;
-    for (unsigned n = 0; n < everyCore(); ++n) {
-        auto process = std::make_unique<QProcess>();
-        process->start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("i=0; while :; do i=$((i+1)); done")});
-        process->waitForStarted();
-        busy.push_back(std::move(process));
-    }
-    return busy;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -70,12 +46,12 @@ int main(int argc, char *argv[])
     {
         const QString tableFile = optimal::SolverTable::defaultFile();
         QDir().mkpath(QFileInfo(tableFile).absolutePath());
-        const optimal::Solver solver(everyCore());
+        const optimal::Solver solver(BusyProcessors::count());
         std::ofstream file(QFile::encodeName(tableFile).toStdString(), std::ios::binary);
         solver.write(file);
     }
 
-    std::vector<std::unique_ptr<QProcess>> busy = busyEveryProcessor();
+    const BusyProcessors busy;
     play::Program program;
     ProgramWindows windows(program);
     TFormYatzy &form = windows.game();
@@ -83,23 +59,11 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         std::fprintf(stderr, "the window was not shown\n");
 
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] { longest = std::max(longest, sinceTick.restart()); });
-    QTimer paint;
-    QObject::connect(&paint, &QTimer::timeout, [&] { form.repaint(); });
     QTest::keyClick(&form, Qt::Key_F2);
-    sinceTick.start();
-    tick.start(5);
-    paint.start(20);
+    const WindowGap gap(form);
     QTest::qWait(seconds * 1000);
 
     const bool ready = program.solverTable().optimalTotals().totals() != nullptr;
-    std::printf("longest-gap-ms %lld\ntotals-ready %d\n", longest, ready ? 1 : 0);
-    for (const auto &process : busy) {
-        process->kill();
-        process->waitForFinished();
-    }
+    std::printf("longest-gap-ms %lld\ntotals-ready %d\n", gap.longestMs(), ready ? 1 : 0);
     return 0;
 }

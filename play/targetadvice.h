@@ -19,7 +19,10 @@ namespace play {
 // The chance of the target, for the advisor: the player's aim and whether
 // its chance is told, kept in the settings, and the target's total, which
 // follows the list. The table of chances is made, and worked out in the
-// background, only once the chance is to be told.
+// background, only once the chance is to be told. Short of memory for the
+// table, the game goes on without it: the table is let go and the chance is
+// no longer told in this run, while the settings keep the player's choice
+// for the next; turned on again, the chance is worked out anew.
 class TargetAdvice : public QObject {
     Q_OBJECT
 
@@ -29,6 +32,9 @@ public:
 
     bool on() const { return on_; }
     void setOn(bool on);
+    // Whether the table was let go short of memory since the chance was
+    // last turned on: the chance is then off.
+    bool shortOfMemory() const { return shortOfMemory_; }
     const Aim &aim() const { return aim_; }
     void setAim(const Aim &aim);
     // The least final total that meets the aim, from the list as it stands.
@@ -52,15 +58,19 @@ public:
     std::optional<std::vector<optimal::TargetChances::Choice>> choicesAt(const optimal::Position &at) const;
 
 signals:
-    // Turned on or off, or aimed elsewhere.
+    // Turned on or off, or aimed elsewhere; or turned off short of memory.
     void changed();
     // The table worked out further: more positions may be known.
     void advanced();
 
 private:
+    void makeTable();
+    void giveUp();
+
     Settings &settings_;
     const results::ListSession &list_;
     bool on_;
+    bool shortOfMemory_ = false;
     Aim aim_;
     int needAt(const optimal::Position &at) const { return total() - at.recordedPoints; }
     std::unique_ptr<optimal::TargetTable> table_;

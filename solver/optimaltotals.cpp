@@ -5,6 +5,7 @@
 
 #include "optimaltotals.h"
 
+#include "backgroundpriority.h"
 #include "checkedfile.h"
 #include "files/regularfile.h"
 #include "game/scoresheet.h"
@@ -21,10 +22,6 @@
 #include <functional>
 #include <numeric>
 #include <thread>
-
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#endif
 
 namespace optimal {
 
@@ -61,21 +58,6 @@ bool arePossible(const TotalDistribution &totals)
             return false;
     }
     return true;
-}
-
-// Nothing waits for the totals, so the threads that play the games take the
-// smallest share of a busy processor, once their first game has taken the
-// memory the games need. Not the idle class: a thread of it that a busy
-// machine never runs may hold the process's memory map, and the window,
-// which needs the map too, would wait for it for seconds. On Linux the nice
-// value is the calling thread's own.
-void yieldToOtherWork()
-{
-#ifdef Q_OS_LINUX
-    setpriority(PRIO_PROCESS, 0, 19);
-#else
-    QThread::currentThread()->setPriority(QThread::LowestPriority);
-#endif
 }
 
 } // namespace
@@ -157,6 +139,8 @@ void OptimalTotals::work(const Solver &solver)
     std::optional<TotalDistribution> totals = readFile(file_, solver);
     if (!totals) {
         try {
+            // Nothing waits for the totals: each thread yields once its first
+            // game has taken the memory the games need.
             totals = simulateBest(solver, games_, Seed, std::max(1u, std::thread::hardware_concurrency()), stop_.get_token(), yieldToOtherWork);
         } catch (const Solver::Stopped &) {
             return;

@@ -112,7 +112,7 @@ bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token 
     std::array<std::vector<std::uint32_t>, TargetStates::Layers> layers;
     std::vector<std::uint32_t> toVisit{placeOf(filled, upperPoints)};
     double toDo = 0.0;
-    while (!toVisit.empty()) {
+    while (!toVisit.empty() && !stop.stop_requested()) {
         const std::uint32_t place = toVisit.back();
         toVisit.pop_back();
         if (planned_[place] || known_[place].load(std::memory_order_relaxed))

@@ -3,11 +3,14 @@
 #include "targettable.h"
 
 #include "files/userfolders.h"
+#include "backgroundpriority.h"
 
 #include <QThread>
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <system_error>
 
 namespace optimal {
 
@@ -36,7 +39,7 @@ TargetTable::~TargetTable()
 
 void TargetTable::request(TargetChances::Filled filled, int upperPoints)
 {
-    if (complete_ || chances_->known(filled, upperPoints))
+    if (complete_ || failed_ || chances_->known(filled, upperPoints))
         return;
     if (filled != chances_->from().filled || upperPoints != chances_->from().upperPoints) {
         const std::lock_guard lock(mutex_);
@@ -44,12 +47,36 @@ void TargetTable::request(TargetChances::Filled filled, int upperPoints)
         if (wholeUnderWay_)
             round_.request_stop();
     }
-    if (worker_)
-        return;
-    worker_ = QThread::create([this] { work(); });
-    worker_->setParent(this);
-    // The threads it starts take its priority.
-    worker_->start(QThread::IdlePriority);
+    if (!worker_)
+        startWorker();
+}
+
+// At normal priority: the worker yields once it works. A thread that cannot
+// be had fails the table.
+void TargetTable::startWorker()
+{
+    try {
+        worker_ = QThread::create([this] { work(); });
+        worker_->setParent(this);
+        worker_->start();
+    } catch (const std::bad_alloc &) {
+        // No room for the thread's object: told below.
+    }
+    // A thread neither running nor finished was never made.
+    if (!worker_ || (!worker_->isRunning() && !worker_->isFinished())) {
+        failed_ = true;
+        tellFailed();
+    }
+}
+
+// From either thread: the window's thread hears it afterwards, never
+// during a request.
+void TargetTable::tellFailed()
+{
+    QMetaObject::invokeMethod(this, [this] {
+        failed_ = true;
+        emit failed();
+    }, Qt::QueuedConnection);
 }
 
 std::optional<TargetTable::State> TargetTable::nextRound(std::stop_token &stop, bool &closing)
@@ -84,27 +111,37 @@ void TargetTable::tellWorking()
     }, Qt::QueuedConnection);
 }
 
-// In the worker thread: what the file keeps first, then the rounds of work;
+// In the worker thread, which yields to other work from here on, as the
+// threads it starts do: what the file keeps first, then the rounds of work;
 // and at the end whatever was worked out is kept, by whole layers. A file
-// that cannot be read or written only means more work.
+// that cannot be read or written only means more work. Short of memory or
+// of threads for the helpers, the round under way is dropped, its states not
+// finished unknown, and no other is begun.
 void TargetTable::work()
 {
-    const std::uint32_t keptBefore = chances_->readFile(file_) ? chances_->statesKnownWhole() : 0;
-    if (chances_->complete()) {
-        QMetaObject::invokeMethod(this, [this] {
-            complete_ = true;
-            emit ready();
-        }, Qt::QueuedConnection);
-        return;
+    yieldToOtherWork();
+    try {
+        const std::uint32_t keptBefore = chances_->readFile(file_) ? chances_->statesKnownWhole() : 0;
+        if (chances_->complete()) {
+            QMetaObject::invokeMethod(this, [this] {
+                complete_ = true;
+                emit ready();
+            }, Qt::QueuedConnection);
+            return;
+        }
+        workRounds();
+        if (chances_->statesKnownWhole() > keptBefore)
+            chances_->writeFile(file_);
+    } catch (const std::bad_alloc &) {
+        tellFailed();
+    } catch (const std::system_error &) {
+        tellFailed();
     }
-    workOnRounds();
-    if (chances_->statesKnownWhole() > keptBefore)
-        chances_->writeFile(file_);
 }
 
 // The states asked for, one after another, and the whole table between
 // them, until it is complete or the table closes.
-void TargetTable::workOnRounds()
+void TargetTable::workRounds()
 {
     tellProgress();
     tellWorking();

@@ -25,10 +25,12 @@ namespace optimal {
 // asked for while the whole table is under way goes first: the whole table
 // gives way within a state and goes on afterwards. The whole table is kept
 // in the file once known, and at the close the layers known whole, so that
-// no work is lost. Its threads work at the lowest priority of the normal
-// ones, so the window and the rest of the machine go first; a stop at the
-// close ends them within a state. Meanwhile every state worked out can be
-// asked about.
+// no work is lost. Its threads yield to other work once they have started
+// (yieldToOtherWork), so the window and the rest of the machine go first; a
+// stop at the close ends them within a state. Meanwhile every state worked
+// out can be asked about. Short of memory or of threads, the work ends for
+// good and the table says so: the states finished stay known, the rest are
+// never worked out.
 class TargetTable : public QObject {
     Q_OBJECT
 
@@ -58,11 +60,16 @@ signals:
     void positionReady();
     // The whole table is known.
     void ready();
+    // The work ended short of memory or of threads, and nothing more will
+    // be worked out; the table had better be let go.
+    void failed();
 
 private:
     using State = std::pair<TargetChances::Filled, int>;
+    void startWorker();
+    void tellFailed();
     void work();
-    void workOnRounds();
+    void workRounds();
     // The next state asked for, if any, and the stop of the work on it.
     std::optional<State> nextRound(std::stop_token &stop, bool &closing);
     void tellProgress();
@@ -74,6 +81,7 @@ private:
     bool complete_ = false;
     bool working_ = false;
     int percent_ = -1; // told last, in the worker
+    bool failed_ = false;
     std::mutex mutex_; // guards the three below, shared with the worker
     std::optional<State> wanted_;
     std::stop_source round_; // the work under way

@@ -31,11 +31,16 @@ constexpr play::Aim::Kind AimKinds[] = {play::Aim::Kind::BeatBest, play::Aim::Ki
 
 } // namespace
 
+const QString AdvisorWindow::TargetShortOfMemory =
+    QStringLiteral("Mahdollisuutta saavuttaa tavoite ei voitu laskea, koska tietokoneen muisti ei riittänyt. Peli jatkuu ennallaan. "
+                   "Voit yrittää uudelleen valitsemalla ”Näytä mahdollisuus saavuttaa tavoite”.");
+
 AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, play::TargetAdvice &target, const play::AdviceRule &rule,
                              QWidget *parent)
     : QWidget(parent), session_(session), table_(table), target_(target), rule_(rule), targetAlong_(target), assistedNote_(new QLabel(this)),
       liveAdvice_(new QCheckBox(QStringLiteral("&Näytä neuvot pelin aikana"), this)),
       targetOn_(new QCheckBox(QStringLiteral("Näytä mahdollisuus saavuttaa &tavoite"), this)), aimKind_(new QComboBox(this)), aimNumber_(new QSpinBox(this)),
+      targetNote_(new QLabel(TargetShortOfMemory, this)),
       progressText_(new QLabel(QStringLiteral("Lasketaan parhaan pelin taulukkoa…"), this)), progress_(new QProgressBar(this)),
       tabs_(new QTabWidget(this)), liveView_(new LiveAdviceView(this)), analysisView_(new AnalysisView(this))
 {
@@ -57,6 +62,8 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     aimKind_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     aimKind_->setMinimumContentsLength(8);
     aimNumber_->setObjectName(QStringLiteral("SpinTavoite"));
+    targetNote_->setObjectName(QStringLiteral("LabelTavoiteMuisti"));
+    targetNote_->setWordWrap(true);
     tabs_->addTab(liveView_, QStringLiteral("Ne&uvot"));
     tabs_->addTab(analysisView_, QStringLiteral("Anal&yysi"));
 
@@ -72,6 +79,7 @@ AdvisorWindow::AdvisorWindow(GameSession &session, optimal::SolverTable &table, 
     aim->addWidget(aimKind_, 1);
     aim->addWidget(aimNumber_);
     layout->addLayout(aim);
+    layout->addWidget(targetNote_);
     layout->addWidget(progressText_);
     layout->addWidget(progress_);
     layout->addWidget(tabs_, 1);
@@ -130,6 +138,7 @@ void AdvisorWindow::showAim()
     const QSignalBlocker blockNumber(aimNumber_);
     const play::Aim &aim = target_.aim();
     targetOn_->setChecked(target_.on());
+    targetNote_->setVisible(target_.shortOfMemory());
     aimKind_->setCurrentIndex(static_cast<int>(std::ranges::find(AimKinds, aim.kind) - std::begin(AimKinds)));
     aimNumber_->setVisible(aim.kind != play::Aim::Kind::BeatBest);
     if (aim.kind == play::Aim::Kind::Place) {

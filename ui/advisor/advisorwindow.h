@@ -29,7 +29,9 @@ class QTabWidget;
 // follows every move of the game it is given.
 //
 // With a target (Tavoite) on, the advice tells the chance of reaching it,
-// under the same rule: it is advice, asked for once a game.
+// under the same rule: it is advice, asked for once a game. Where memory
+// falls short for its table, the target turns off and a note under it says
+// so until the player turns it on again.
 class AdvisorWindow : public QWidget {
     Q_OBJECT
 
@@ -46,6 +48,9 @@ public:
     // Whether the solver's table is ready: until then the window shows how
     // far its working out has come.
     bool tableReady() const { return table_.solver() != nullptr; }
+
+    // The note under the target when its table fell short of memory.
+    static const QString TargetShortOfMemory;
 
     // The size that shows every figure whole where the screen has room.
     QSize sizeHint() const override { return {820, 740}; }
@@ -78,6 +83,7 @@ private:
     QCheckBox *targetOn_;
     QComboBox *aimKind_;
     QSpinBox *aimNumber_;
+    QLabel *targetNote_;
     QLabel *progressText_;
     QProgressBar *progress_;
     QTabWidget *tabs_;
