@@ -102,32 +102,24 @@ void TargetChances::markKnown(std::uint32_t place)
     statesKnown_.fetch_add(1, std::memory_order_release);
 }
 
-// The states not known yet, found by the categories each can record in and
-// the upper points each score leaves, are planned first; then each layer
-// of as many filled is worked out from the layers below it, its states
-// shared among the threads. The threads read the layers below and write
-// their own states only.
+// The states not known yet that the state reaches are planned first; then
+// each layer of as many filled is worked out from the layers below it, its
+// states shared among the threads. The threads read the layers below and
+// write their own states only.
 bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token &stop, const Progress &progress)
 {
-    std::array<std::vector<std::uint32_t>, TargetStates::Layers> layers;
-    std::vector<std::uint32_t> toVisit{placeOf(filled, upperPoints)};
+    Layers layers;
     double toDo = 0.0;
-    while (!toVisit.empty() && !stop.stop_requested()) {
-        const std::uint32_t place = toVisit.back();
-        toVisit.pop_back();
-        if (planned_[place] || known_[place].load(std::memory_order_relaxed))
-            continue;
+    const auto plan = [&](std::uint32_t place) {
         planned_[place] = true;
         const auto [state, points] = states_.stateAt(place);
         layers[static_cast<std::size_t>(std::popcount(state))].push_back(place);
         toDo += workOfNeeds(mostToCome(state, points) + 1);
-        for (int category = 0; category < game::CategoryCount; ++category) {
-            if (!Rules::isOpen(state, category))
-                continue;
-            for (const int score : rules_.upperMoves(category))
-                toVisit.push_back(placeOf(Rules::with(state, category), rules_.upperAfter(points, category, score)));
-        }
-    }
+    };
+    if (placeOf(filled, upperPoints) == placeOf(from_.filled, from_.upperPoints))
+        planEveryState(plan);
+    else
+        planReached(placeOf(filled, upperPoints), stop, plan);
     std::atomic<double> done = 0.0;
     const auto tell = [&](double work) {
         done += work;
@@ -151,6 +143,37 @@ bool TargetChances::reach(Filled filled, int upperPoints, const std::stop_token 
             planned_[place] = false;
     }
     return !stop.stop_requested() || known(filled, upperPoints);
+}
+
+// The start reaches every state: those not known yet, layer by layer.
+void TargetChances::planEveryState(const std::function<void(std::uint32_t)> &plan)
+{
+    for (std::uint32_t place = 0; place < states_.count(); ++place) {
+        if (!known_[place].load(std::memory_order_relaxed))
+            plan(place);
+    }
+}
+
+// Every state that the one at the place reaches and that is not known yet,
+// found by the categories each can record in and the upper points each
+// score leaves.
+void TargetChances::planReached(std::uint32_t first, const std::stop_token &stop, const std::function<void(std::uint32_t)> &plan)
+{
+    std::vector<std::uint32_t> toVisit{first};
+    while (!toVisit.empty() && !stop.stop_requested()) {
+        const std::uint32_t place = toVisit.back();
+        toVisit.pop_back();
+        if (planned_[place] || known_[place].load(std::memory_order_relaxed))
+            continue;
+        plan(place);
+        const auto [state, points] = states_.stateAt(place);
+        for (int category = 0; category < game::CategoryCount; ++category) {
+            if (!Rules::isOpen(state, category))
+                continue;
+            for (const int score : rules_.upperMoves(category))
+                toVisit.push_back(placeOf(Rules::with(state, category), rules_.upperAfter(points, category, score)));
+        }
+    }
 }
 
 // The layer's states shared among the threads, which take the next one in

@@ -12,6 +12,7 @@
 
 #include <QString>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -122,6 +123,9 @@ private:
     double chanceAt(Filled filled, int upper, int need) const;
     std::uint32_t placeOf(Filled filled, int upper) const;
     double workOf(Filled filled, int upper) const;
+    using Layers = std::array<std::vector<std::uint32_t>, TargetStates::Layers>;
+    void planEveryState(const std::function<void(std::uint32_t)> &plan);
+    void planReached(std::uint32_t first, const std::stop_token &stop, const std::function<void(std::uint32_t)> &plan);
     void workOutLayer(const std::vector<std::uint32_t> &layer, const std::stop_token &stop, const std::function<double(double)> &done,
                       const std::function<void(double)> &tell);
     template <typename Number>

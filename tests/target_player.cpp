@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plays on through the game's window while the target's table runs out of
-// memory: target_player FOLDER ROOM PROCESSORS, with the history, the
-// settings and the cache (the solver's table copied in, testtables.h) in
-// the folder, on one processor ("one"), so that the table's work has no
-// helper threads, or on every one ("every"). Once the
+// memory: target_player FOLDER ROOM, with the history, the settings and the
+// cache (the solver's table copied in, testtables.h) in the folder, on one
+// processor, so that the table's work has no helper threads. Once the
 // solver's table is read and the first dice thrown, it leaves the program
 // ROOM megabytes of address space beyond what it has taken, ticks the target
 // in the advisor, which asks for the whole table, and waits for the
@@ -28,7 +27,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -68,12 +66,9 @@ int main(int argc, char *argv[])
     qputenv("XDG_CACHE_HOME", QFile::encodeName(folder));
     if (!testtables::keepOptimalPlay())
         giveUp("the solver's table was not copied");
-    std::optional<OneProcessor> one;
-    if (arguments.value(3) == QStringLiteral("one")) {
-        one.emplace();
-        if (!one->isSet())
-            giveUp("the program was not kept to one processor");
-    }
+    const OneProcessor one;
+    if (!one.isSet())
+        giveUp("the program was not kept to one processor");
 
     GameWindow game(folder, folder);
     QApplication::setActiveWindow(&game.form());
