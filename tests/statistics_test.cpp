@@ -54,11 +54,16 @@ namespace {
 constexpr int TableWait = 180000; // milliseconds: the sanitizers' build works the solver's table out slowly
 
 // Opens the statistics and waits, as a player does, for their figures.
+// F3 shows the statistics, unless the game opened with them in view, as
+// it left them.
 StatisticsWindow *openStatistics(GameWindow &game)
 {
     QApplication::setActiveWindow(&game.form());
-    QTest::keyClick(&game.form(), Qt::Key_F3);
     auto *statistics = game.form().findChild<StatisticsWindow *>();
+    if (!statistics || !statistics->isVisible()) {
+        QTest::keyClick(&game.form(), Qt::Key_F3);
+        statistics = game.form().findChild<StatisticsWindow *>();
+    }
     if (statistics && !QTest::qWaitFor([statistics] { return !statistics->isReading(); }))
         return nullptr;
     return statistics;
