@@ -21,9 +21,9 @@
 // it goes on until the program is gone.
 
 #include "busyprocessors.h"
+#include "offscreengame.h"
 #include "windowgap.h"
 
-#include "app/apptitle.h"
 #include "app/programwindows.h"
 #include "game/sheetrows.h"
 #include "platform/application.h"
@@ -35,18 +35,14 @@
 #include "solver/solvertable.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 
 namespace {
@@ -63,13 +59,8 @@ constexpr long TotalsGames = 1000; // enough for a file the game reads as its ow
 // the target's table is the only work the advisor starts.
 void keepOptimalPlay()
 {
+    const optimal::Solver solver = keepSolverTable(BusyProcessors::count());
     const QString tableFile = optimal::SolverTable::defaultFile();
-    QDir().mkpath(QFileInfo(tableFile).absolutePath());
-    const optimal::Solver solver(BusyProcessors::count());
-    {
-        std::ofstream file(QFile::encodeName(tableFile).toStdString(), std::ios::binary);
-        solver.write(file);
-    }
     const optimal::TotalDistribution totals = optimal::simulateBest(solver, TotalsGames, optimal::OptimalTotals::Seed, BusyProcessors::count());
     if (!optimal::OptimalTotals::writeFile(optimal::OptimalTotals::fileBeside(tableFile), solver, totals))
         giveUp("the optimal player's totals were not written");
@@ -131,12 +122,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(folder.path()));
-    Application application(argc, argv);
-    application.setTitle(AppTitle);
+    const OffscreenGame game(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
     keepOptimalPlay();
 

@@ -15,41 +15,22 @@
 // (busyprocessors.h).
 
 #include "busyprocessors.h"
+#include "offscreengame.h"
 #include "windowgap.h"
 
-#include "app/apptitle.h"
-#include "platform/application.h"
 #include "solver/optimaltotals.h"
-#include "solver/solver.h"
-#include "solver/solvertable.h"
 #include "play/program.h"
 #include "app/programwindows.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
-#include <fstream>
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        qputenv(variable, QFile::encodeName(folder.path()));
-    Application application(argc, argv);
-    application.setTitle(AppTitle);
+    const OffscreenGame game(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-
-    {
-        const QString tableFile = optimal::SolverTable::defaultFile();
-        QDir().mkpath(QFileInfo(tableFile).absolutePath());
-        const optimal::Solver solver(BusyProcessors::count());
-        std::ofstream file(QFile::encodeName(tableFile).toStdString(), std::ios::binary);
-        solver.write(file);
-    }
+    keepSolverTable(BusyProcessors::count());
 
     const BusyProcessors busy;
     play::Program program;

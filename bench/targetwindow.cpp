@@ -16,19 +16,17 @@
 // and keeps them there, the next one reads them. Without it, an empty
 // folder of its own each run.
 
-#include "app/apptitle.h"
+#include "offscreengame.h"
+
 #include "app/programwindows.h"
-#include "platform/application.h"
 #include "play/program.h"
 #include "ui/window/tformyatzy.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -70,13 +68,7 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir folder;
-    for (const char *variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
-        qputenv(variable, QFile::encodeName(folder.path()));
-    qputenv("XDG_CACHE_HOME", argc > 1 ? QByteArray(argv[1]) : QFile::encodeName(folder.path()));
-    Application application(argc, argv);
-    application.setTitle(AppTitle);
+    const OffscreenGame game(argc, argv, argc > 1 ? QByteArray(argv[1]) : QByteArray());
 
     play::Program program;
     ProgramWindows windows(program);
