@@ -131,16 +131,17 @@ template <typename Needs, typename Number>
     std::memcpy(chances, &needs, sizeof needs);
 }
 
+// In place, so that no vector is passed by value out of its path's code.
 template <typename Chances>
-[[gnu::always_inline]] inline Chances smaller(const Chances &one, const Chances &other)
+[[gnu::always_inline]] inline void keepSmaller(Chances &least, const Chances &other)
 {
-    return other < one ? other : one;
+    least = other < least ? other : least;
 }
 
 template <typename Chances>
-[[gnu::always_inline]] inline Chances larger(const Chances &one, const Chances &other)
+[[gnu::always_inline]] inline void keepLarger(Chances &most, const Chances &other)
 {
-    return other > one ? other : one;
+    most = other > most ? other : most;
 }
 
 // A mean of chances not all certain is not certain, whatever its sum's
@@ -209,11 +210,18 @@ template <typename Number, std::size_t Bytes>
     load(five, rows.at(more[4]) + at);
     load(six, rows.at(more[5]) + at);
     const Vector<Number, Bytes> sum = (one + two + three + four + five + six) * OneFace;
-    const Vector<Number, Bytes> least = smaller(smaller(smaller(one, two), smaller(three, four)), smaller(five, six));
+    Vector<Number, Bytes> least = one;
+    keepSmaller(least, two);
+    keepSmaller(least, three);
+    keepSmaller(least, four);
+    keepSmaller(least, five);
+    keepSmaller(least, six);
     // Certain only where the least is: the number below one is the largest
     // a chance that is not certain can be.
-    const Vector<Number, Bytes> highest = larger(least, Vector<Number, Bytes>{} + OneBelow<Number>);
-    const Vector<Number, Bytes> chances = smaller(sum, highest);
+    Vector<Number, Bytes> highest = Vector<Number, Bytes>{} + OneBelow<Number>;
+    keepLarger(highest, least);
+    Vector<Number, Bytes> chances = sum;
+    keepSmaller(chances, highest);
     store(mean + at, chances);
     if constexpr (Turn<Number>::KeepsKept)
         store(kept + at, chances);
